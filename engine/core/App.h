@@ -1,0 +1,86 @@
+#pragma once
+// The runtime context: owns the process's services and the registry through which every lazily
+// created singleton is torn down. Destroying the App (or a test's fresh one) tears them down in
+// reverse creation order, so nothing depends on static destruction order.
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+
+#include <cassert>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+  bool headless = true;
+  std::filesystem::path dataDir;       // empty: no files (tests)
+  std::filesystem::path settingsFile;  // empty: <dataDir>/settings.json when dataDir is set
+  std::optional<std::uint64_t> seed;
+};
+
+class App {
+ public:
+  explicit App(AppOptions options = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Current();
+  static bool HasCurrent();
+
+  const AppOptions& Options() const { return options_; }
+  Time& GetTime() { return time_; }
+  Random& GetRandom() { return random_; }
+  RoutineScheduler& Routines() { return routines_; }
+  FrameLoop& Loop() { return loop_; }
+  Settings& GetSettings() { return settings_; }
+
+  // Singletons created on first use register how to tear themselves down.
+  void OnTeardown(std::function<void()> teardown);
+
+  // Services added by the layers above core (scene, render, storage, ...), one per type.
+  template <typename S>
+  S& AddService(std::unique_ptr<S> service) {
+    S& ref = *service;
+    services_[std::type_index(typeid(S))] = service.get();
+    std::shared_ptr<S> owned(std::move(service));
+    OnTeardown([this, owned]() mutable {
+      services_.erase(std::type_index(typeid(S)));
+      owned.reset();
+    });
+    return ref;
+  }
+  template <typename S>
+  S* FindService() {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+  template <typename S>
+  S& Service() {
+    S* s = FindService<S>();
+    assert(s && "service not added");
+    return *s;
+  }
+
+ private:
+  AppOptions options_;
+  Time time_;
+  Random random_;
+  Settings settings_;
+  RoutineScheduler routines_;
+  FrameLoop loop_;
+  std::vector<std::function<void()>> teardowns_;
+  std::unordered_map<std::type_index, void*> services_;
+  App* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Debug and error log with "{0}"-style placeholders. One process-wide switch turns all logging off;
+// a capture sink lets tests read what was written.
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Debug, Error };
+
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, const std::string&)>;
+
+  template <typename... Args>
+  static void Debug(std::string_view format, const Args&... args) {
+    Write(LogLevel::Debug, format, args...);
+  }
+  template <typename... Args>
+  static void Error(std::string_view format, const Args&... args) {
+    Write(LogLevel::Error, format, args...);
+  }
+
+  // Off for the rest of the process once set to false (the game does this after start-up).
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
+
+  // Replaces the sink (default: standard error); an empty sink restores the default.
+  static void SetSink(Sink sink);
+
+  // Formats with runtime placeholders; a malformed format is written as it stands.
+  static std::string Format(std::string_view format, fmt::dynamic_format_arg_store<fmt::format_context>& args);
+
+ private:
+  template <typename... Args>
+  static void Write(LogLevel level, std::string_view format, const Args&... args) {
+    if (!Enabled()) return;
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    (store.push_back(args), ...);
+    Emit(level, Format(format, store));
+  }
+  static void Emit(LogLevel level, const std::string& line);
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/core/LogCapture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+LogCapture::LogCapture() {
+  Log::SetSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+}
+
+LogCapture::~LogCapture() { Log::SetSink({}); }
+
+bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
+    return l.level == level && l.text.find(fragment) != std::string::npos;
+  });
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
+}
+
+int LogCapture::ErrorCount() const {
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.level == LogLevel::Error; }));
+}
+
+}  // namespace engine

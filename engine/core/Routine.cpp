@@ -1,0 +1,40 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/Log.h"
+
+#include <exception>
+
+namespace engine {
+namespace {
+std::uint64_t g_nextId = 1;
+}
+
+Routine Routine::promise_type::get_return_object() {
+  id = g_nextId++;
+  return Routine(Handle::from_promise(*this));
+}
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    std::rethrow_exception(std::current_exception());
+  } catch (const std::exception& e) {
+    Log::Error("routine {0} failed: {1}", id, e.what());
+  } catch (...) {
+    Log::Error("routine {0} failed", id);
+  }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(other.handle_, {});
+    id_ = other.id_;
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/core/Settings.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+Settings::Settings()
+    : values_{
+          {kTableKey, "tqmwz"},
+          {kLevelKey, "kvbaxreo"},
+      } {}
+
+bool Settings::LoadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  return LoadText(text.str(), path.string());
+}
+
+bool Settings::LoadText(const std::string& json, const std::string& origin) {
+  auto doc = nlohmann::json::parse(json, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Log::Error("settings file {0} is not a JSON object; using the built-in settings", origin);
+    return false;
+  }
+  for (auto& [key, value] : doc.items()) {
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else {
+      Log::Error("settings file {0}: \"{1}\" is not a text; ignored", origin, key);
+    }
+  }
+  return true;
+}
+
+std::string Settings::Get(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+void Settings::Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
+
+}  // namespace engine
