@@ -1,0 +1,42 @@
+// Per-frame cost of the tween phase with the twenty tweens a busy board screen runs at once.
+#include "engine/core/App.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/tween/Tweens.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+using namespace engine;
+using namespace engine::tween;
+
+namespace {
+
+void BM_TweenFrame20(benchmark::State& state) {
+  App app;
+  std::array<float, 16> values{};
+  std::array<Vec3, 4> positions{};
+  for (float& v : values) To([&v] { return v; }, [&v](float x) { v = x; }, 1, 1e9f);
+  for (Vec3& p : positions) To([&p] { return p; }, [&p](Vec3 x) { p = x; }, Vec3{1, 2, 3}, 1e9f);
+  TweenRunner& runner = TweenRunner::Instance();
+  for (auto _ : state) {
+    runner.Step(1.0 / 60.0);
+    benchmark::DoNotOptimize(values.data());
+  }
+}
+BENCHMARK(BM_TweenFrame20);
+
+void BM_TweenSequenceFrame(benchmark::State& state) {
+  App app;
+  std::array<float, 20> values{};
+  Sequence s = NewSequence();
+  for (float& v : values) s.Join(To([&v] { return v; }, [&v](float x) { v = x; }, 1, 1e9f));
+  TweenRunner& runner = TweenRunner::Instance();
+  for (auto _ : state) {
+    runner.Step(1.0 / 60.0);
+    benchmark::DoNotOptimize(values.data());
+  }
+}
+BENCHMARK(BM_TweenSequenceFrame);
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/core/App.h"
+#include "engine/tween/TweenRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+using namespace engine::tween;
+
+namespace {
+
+class TweenTest : public ::testing::Test {
+ protected:
+  App app;
+  float value = 0;
+  void Frame(double dt = 0.1) { app.Loop().Step(dt); }
+  Tween ToValue(float end, float duration) {
+    return To([this] { return value; }, [this](float v) { value = v; }, end, duration);
+  }
+};
+
+TEST_F(TweenTest, DefaultEaseIsQuadraticEaseOutOverScaledGameTime) {
+  ToValue(10, 1);
+  Frame(0.5);
+  EXPECT_NEAR(value, 7.5f, 1e-4f);
+  app.GetTime().SetTimeScale(0);
+  Frame(0.5);
+  EXPECT_NEAR(value, 7.5f, 1e-4f);
+  app.GetTime().SetTimeScale(2);
+  Frame(0.25);
+  EXPECT_EQ(value, 10.f);
+}
+
+TEST_F(TweenTest, ReadsItsStartWhenTheDelayIsOver) {
+  Tween t = ToValue(10, 1).SetEase(Ease::Linear).SetDelay(0.5f);
+  Frame(0.3);
+  EXPECT_EQ(value, 0.f);
+  value = 4;  // moved by someone else before the tween began
+  Frame(0.3);  // 0.1 s into the tween
+  EXPECT_NEAR(value, 4.6f, 1e-4f);
+  EXPECT_DOUBLE_EQ(t.Duration(), 1.5);
+}
+
+TEST_F(TweenTest, UpdateEachStepAndCompletionOnceAtTheEnd) {
+  int updates = 0, completions = 0;
+  Tween t = ToValue(1, 0.3f).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completions; });
+  for (int i = 0; i < 18; ++i) Frame(1.0 / 60.0);  // 18 frames of 1/60 s make 0.3 s
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(updates, 18);
+  EXPECT_EQ(value, 1.f);
+  EXPECT_TRUE(t.IsComplete());
+  Frame();
+  t.Kill(true);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, KillWithoutCompletingLeavesTheValueWhereItIs) {
+  bool completed = false;
+  Tween t = ToValue(10, 1).SetEase(Ease::Linear).OnComplete([&] { completed = true; });
+  Frame(0.5);
+  t.Kill();
+  Frame(1);
+  EXPECT_NEAR(value, 5.f, 1e-4f);
+  EXPECT_FALSE(completed);
+  EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, KillWithCompleteJumpsToTheEndEvenDuringTheDelay) {
+  int completed = 0;
+  Tween t = ToValue(10, 1).SetDelay(5).OnComplete([&] { ++completed; });
+  Frame();
+  t.Kill(true);
+  EXPECT_EQ(value, 10.f);
+  EXPECT_EQ(completed, 1);
+  Frame(10);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TweenTest, KillByTargetFindsOnlyThatTargetsTweens) {
+  int a = 0, b = 0;
+  float other = 0;
+  ToValue(10, 1).SetTarget(&a);
+  To([&] { return other; }, [&](float v) { other = v; }, 10, 1).SetTarget(&b);
+  Frame();
+  Kill(&a);
+  Kill(&b, true);
+  Frame();
+  EXPECT_LT(value, 10.f);
+  EXPECT_GT(value, 0.f);
+  EXPECT_EQ(other, 10.f);
+  EXPECT_EQ(TweenRunner::Instance().Count(), 0u);
+}
+
+TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
+  float second = 0;
+  Tween first = ToValue(1, 0.1f);
+  Tween chained;
+  first.OnComplete([&] {
+    chained = To([&] { return second; }, [&](float v) { second = v; }, 1, 0.1f).SetEase(Ease::Linear);
+    first.Kill(true);  // already complete: nothing happens
+  });
+  Frame(0.1);
+  EXPECT_EQ(second, 0.f) << "a tween started during the walk steps from the next frame";
+  Frame(0.05);
+  EXPECT_NEAR(second, 0.5f, 1e-4f);
+}
+
+TEST_F(TweenTest, UpdateCallbackMayKillItsOwnTween) {
+  Tween t;
+  int completions = 0;
+  t = ToValue(1, 1).OnUpdate([&] { t.Kill(true); }).OnComplete([&] { ++completions; });
+  Frame();
+  EXPECT_EQ(value, 1.f);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, Vec3Tween) {
+  Vec3 p{1, 1, 0};
+  To([&] { return p; }, [&](Vec3 v) { p = v; }, Vec3{3, -1, 2}, 1).SetEase(Ease::Linear);
+  Frame(0.5);
+  EXPECT_EQ(p, (Vec3{2, 0, 1}));
+}
+
+}  // namespace
