@@ -1,0 +1,13 @@
+#pragma once
+// Keeps a damaged file for later inspection: renames it to "<name>.damaged-<UTC time>" (with a
+// counter when that name is taken), never overwriting anything. SQLite's "-wal" and "-shm"
+// companions, when present, move with it under the new name.
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// The new path of the file, or nothing (with a logged error) when it could not be renamed.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/storage/SaveStore.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/storage/MoveAside.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <limits>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+// Stored in the "kind" column, so a typed read never mistakes one kind for another.
+enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
+
+constexpr const char* kMemoryPath = ":memory:";
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+  return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// Runs a prepared write to its end and readies it for the next use.
+int Finish(sqlite3_stmt* stmt) {
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+std::unique_ptr<SaveStore> SaveStore::OpenFile(const std::filesystem::path& file, SyncMode sync) {
+  std::unique_ptr<SaveStore> store(new SaveStore());
+  std::string error;
+  int rc = store->Connect(file.string(), sync, error);
+  // A file held by another process is not damaged: leave it alone.
+  bool locked = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+  std::error_code ec;
+  if (rc != SQLITE_OK && !locked && std::filesystem::exists(file, ec)) {
+    if (auto aside = MoveAside(file)) {
+      Log::Error("save store {0} is damaged or cannot be opened ({1}); moved it to {2} and started a fresh store",
+                 file.string(), error, aside->string());
+      rc = store->Connect(file.string(), sync, error);
+    }
+  }
+  if (rc == SQLITE_OK) {
+    store->persistent_ = true;
+    return store;
+  }
+  Log::Error("save store {0} cannot be used ({1}); progress of this run will not be kept", file.string(), error);
+  [[maybe_unused]] int memoryRc = store->Connect(kMemoryPath, sync, error);
+  assert(memoryRc == SQLITE_OK && "in-memory SQLite database");
+  return store;
+}
+
+std::unique_ptr<SaveStore> SaveStore::OpenInMemory() {
+  std::unique_ptr<SaveStore> store(new SaveStore());
+  std::string error;
+  [[maybe_unused]] int rc = store->Connect(kMemoryPath, SyncMode::Normal, error);
+  assert(rc == SQLITE_OK && "in-memory SQLite database");
+  return store;
+}
+
+SaveStore& SaveStore::InstallFile(App& app, const std::filesystem::path& dataDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) Log::Error("cannot create the data folder {0}: {1}", dataDir.string(), ec.message());
+  return app.AddService<SaveStore>(OpenFile(dataDir / kFileName));
+}
+
+SaveStore& SaveStore::InstallInMemory(App& app) { return app.AddService<SaveStore>(OpenInMemory()); }
+
+SaveStore::~SaveStore() { Disconnect(); }
+
+int SaveStore::Connect(const std::string& path, SyncMode sync, std::string& error) {
+  Disconnect();
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto failed = [&](const char* step) {
+    error = std::string(step) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    Disconnect();
+    return rc;
+  };
+  if (rc != SQLITE_OK) return failed("open");
+  sqlite3_busy_timeout(db_, 2000);
+  if ((rc = Exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return failed("journal mode");
+  const char* syncSql = sync == SyncMode::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+  if ((rc = Exec(db_, syncSql)) != SQLITE_OK) return failed("synchronous");
+
+  sqlite3_stmt* check = nullptr;
+  if ((rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr)) != SQLITE_OK) {
+    return failed("integrity check");
+  }
+  rc = sqlite3_step(check);
+  const unsigned char* first = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+  std::string verdict = first ? reinterpret_cast<const char*>(first) : "";
+  sqlite3_finalize(check);
+  if (rc != SQLITE_ROW) return failed("integrity check");
+  if (verdict != "ok") {
+    error = "integrity check: " + verdict;
+    Disconnect();
+    return SQLITE_CORRUPT;
+  }
+
+  if ((rc = Exec(db_,
+                 "CREATE TABLE IF NOT EXISTS entries("
+                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID")) != SQLITE_OK) {
+    return failed("create table");
+  }
+  const char* upsert =
+      "INSERT INTO entries(key, kind, value) VALUES(?1, ?2, ?3) "
+      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+  if ((rc = sqlite3_prepare_v3(db_, upsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr)) != SQLITE_OK ||
+      (rc = sqlite3_prepare_v3(db_, "DELETE FROM entries WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_,
+                               nullptr)) != SQLITE_OK ||
+      (rc = sqlite3_prepare_v3(db_, "DELETE FROM entries", -1, SQLITE_PREPARE_PERSISTENT, &deleteAll_, nullptr)) !=
+          SQLITE_OK) {
+    return failed("prepare");
+  }
+  if ((rc = Load()) != SQLITE_OK) return failed("read entries");
+  path_ = path;
+  return SQLITE_OK;
+}
+
+int SaveStore::Load() {
+  values_.clear();
+  sqlite3_stmt* select = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM entries", -1, &select, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+    sqlite3_int64 kind = sqlite3_column_int64(select, 1);
+    if (kind == kInt) {
+      sqlite3_int64 v = sqlite3_column_int64(select, 2);
+      if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+        Log::Error("save store: integer \"{0}\" is out of range ({1}); ignored", key, v);
+        continue;
+      }
+      values_.emplace(std::move(key), static_cast<std::int32_t>(v));
+    } else if (kind == kFloat) {
+      values_.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 2)));
+    } else if (kind == kText) {
+      const unsigned char* text = sqlite3_column_text(select, 2);
+      std::string value = text ? std::string(reinterpret_cast<const char*>(text),
+                                             static_cast<std::size_t>(sqlite3_column_bytes(select, 2)))
+                               : std::string();
+      values_.emplace(std::move(key), std::move(value));
+    } else {
+      Log::Error("save store: entry \"{0}\" has an unknown kind {1}; ignored", key, kind);
+    }
+  }
+  sqlite3_finalize(select);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SaveStore::Disconnect() {
+  for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+  values_.clear();
+}
+
+bool SaveStore::Put(std::string_view key, Value value) {
+  BindText(upsert_, 1, key);
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(upsert_, 2, kInt);
+    sqlite3_bind_int(upsert_, 3, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(upsert_, 2, kFloat);
+    sqlite3_bind_double(upsert_, 3, *f);
+  } else {
+    sqlite3_bind_int(upsert_, 2, kText);
+    BindText(upsert_, 3, std::get<std::string>(value));
+  }
+  int rc = Finish(upsert_);
+  if (rc != SQLITE_OK) Log::Error("save store {0}: cannot write \"{1}\": {2}", path_, key, sqlite3_errstr(rc));
+
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
+  }
+  return rc == SQLITE_OK;
+}
+
+bool SaveStore::SetInt(std::string_view key, std::int32_t value) { return Put(key, value); }
+bool SaveStore::SetFloat(std::string_view key, float value) { return Put(key, value); }
+bool SaveStore::SetString(std::string_view key, std::string_view value) { return Put(key, std::string(value)); }
+
+template <typename V>
+const V* SaveStore::Find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : std::get_if<V>(&it->second);
+}
+
+std::int32_t SaveStore::GetInt(std::string_view key, std::int32_t def) const {
+  const auto* v = Find<std::int32_t>(key);
+  return v ? *v : def;
+}
+
+float SaveStore::GetFloat(std::string_view key, float def) const {
+  const auto* v = Find<float>(key);
+  return v ? *v : def;
+}
+
+std::string SaveStore::GetString(std::string_view key, std::string_view def) const {
+  const auto* v = Find<std::string>(key);
+  return v ? *v : std::string(def);
+}
+
+bool SaveStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+bool SaveStore::DeleteKey(std::string_view key) {
+  BindText(delete_, 1, key);
+  int rc = Finish(delete_);
+  if (rc != SQLITE_OK) Log::Error("save store {0}: cannot delete \"{1}\": {2}", path_, key, sqlite3_errstr(rc));
+  auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+  return rc == SQLITE_OK;
+}
+
+bool SaveStore::DeleteAll() {
+  int rc = Finish(deleteAll_);
+  if (rc != SQLITE_OK) Log::Error("save store {0}: cannot delete all entries: {1}", path_, sqlite3_errstr(rc));
+  values_.clear();
+  return rc == SQLITE_OK;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/core/LogCapture.h"
+#include "engine/storage/DataDir.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+using engine::DataDir;
+
+namespace {
+
+// Sets or unsets environment variables for one test and puts them back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class DataDirTest : public ::testing::Test {
+ protected:
+  testsupport::TempDir tmp;
+};
+
+TEST_F(DataDirTest, GivenFolderWinsAndIsCreated) {
+  ScopedEnv xdg("XDG_DATA_HOME", (tmp.Path() / "xdg").c_str());
+  auto dir = DataDir::Resolve(tmp.Path() / "given" / "deep");
+  ASSERT_TRUE(dir);
+  EXPECT_EQ(*dir, tmp.Path() / "given" / "deep");
+  EXPECT_TRUE(std::filesystem::is_directory(*dir));
+}
+
+TEST_F(DataDirTest, FallsBackFromXdgToHome) {
+  ScopedEnv home("HOME", (tmp.Path() / "home").c_str());
+  const std::filesystem::path homeData = tmp.Path() / "home" / ".local" / "share" / "decant";
+  struct Case {
+    std::optional<std::string> xdg;  // nothing: unset
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {
+      {(tmp.Path() / "xdg").string(), tmp.Path() / "xdg" / "decant"},
+      {std::nullopt, homeData},
+      {"", homeData},
+      {"relative/xdg", homeData},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
+    auto dir = DataDir::Resolve();
+    ASSERT_TRUE(dir) << c.xdg.value_or("(unset)");
+    EXPECT_EQ(*dir, c.expected) << c.xdg.value_or("(unset)");
+    EXPECT_TRUE(std::filesystem::is_directory(*dir));
+  }
+}
+
+TEST_F(DataDirTest, FolderThatCannotBeCreatedIsReported) {
+  std::ofstream(tmp.Path() / "file") << "x";
+  engine::LogCapture log;
+  EXPECT_FALSE(DataDir::Resolve(tmp.Path() / "file" / "sub"));
+  EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+}  // namespace

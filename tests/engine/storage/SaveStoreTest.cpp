@@ -1,0 +1,202 @@
+#include "engine/core/App.h"
+#include "engine/core/LogCapture.h"
+#include "engine/storage/SaveStore.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::SaveStore;
+
+namespace {
+
+std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(std::string(SaveStore::kFileName) + ".damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos) {
+      found.push_back(entry.path());
+    }
+  }
+  return found;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every value kind at its awkward ends: range limits, negative zero, a text with a NUL inside
+// and non-ASCII letters.
+void WriteSamples(SaveStore& store) {
+  store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+  store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+  store.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+  store.SetFloat("big", std::numeric_limits<float>::max());
+  store.SetFloat("negzero", -0.0f);
+  store.SetString("text", std::string("a\0b \xE6\xB0\xB4 \xF0\x9F\x92\xA7", 13));
+  store.SetString("empty", "");
+}
+
+void ExpectSamples(const SaveStore& store) {
+  EXPECT_EQ(store.GetInt("min", 7), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store.GetInt("max", 7), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(store.GetFloat("tiny", 7), std::numeric_limits<float>::denorm_min());
+  EXPECT_EQ(store.GetFloat("big", 7), std::numeric_limits<float>::max());
+  EXPECT_TRUE(std::signbit(store.GetFloat("negzero", 7)));
+  EXPECT_EQ(store.GetString("text", "x"), std::string("a\0b \xE6\xB0\xB4 \xF0\x9F\x92\xA7", 13));
+  EXPECT_EQ(store.GetString("empty", "x"), "");
+  EXPECT_TRUE(store.HasKey("empty"));
+}
+
+TEST(SaveStore, KeepsEveryKindExactly) {
+  auto store = SaveStore::OpenInMemory();
+  WriteSamples(*store);
+  ExpectSamples(*store);
+}
+
+TEST(SaveStore, MissingOrOtherKindReadsTheDefault) {
+  auto store = SaveStore::OpenInMemory();
+  EXPECT_EQ(store->GetInt("none", 5), 5);
+  EXPECT_EQ(store->GetFloat("none", 2.5f), 2.5f);
+  EXPECT_EQ(store->GetString("none", "def"), "def");
+  EXPECT_FALSE(store->HasKey("none"));
+
+  store->SetInt("k", 3);
+  EXPECT_EQ(store->GetFloat("k", 9.f), 9.f);
+  EXPECT_EQ(store->GetString("k", "def"), "def");
+  store->SetString("k", "3");  // a write of another kind replaces the kind
+  EXPECT_EQ(store->GetInt("k", -1), -1);
+  EXPECT_EQ(store->GetString("k", "def"), "3");
+  EXPECT_TRUE(store->HasKey("k"));
+}
+
+TEST(SaveStore, DeletesOneKeyOrAll) {
+  auto store = SaveStore::OpenInMemory();
+  store->SetInt("a", 1);
+  store->SetFloat("b", 2);
+  store->SetString("c", "3");
+  EXPECT_TRUE(store->DeleteKey("a"));
+  EXPECT_TRUE(store->DeleteKey("never"));
+  EXPECT_FALSE(store->HasKey("a"));
+  EXPECT_TRUE(store->HasKey("b"));
+  EXPECT_TRUE(store->DeleteAll());
+  EXPECT_FALSE(store->HasKey("b"));
+  EXPECT_FALSE(store->HasKey("c"));
+}
+
+TEST(SaveStore, InstallsAsTheAppsService) {
+  engine::App app;
+  SaveStore& store = SaveStore::InstallInMemory(app);
+  EXPECT_EQ(&app.Service<SaveStore>(), &store);
+  EXPECT_FALSE(store.IsPersistent());
+}
+
+class SaveStoreFile : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+  std::filesystem::path File() const { return dir.Path() / SaveStore::kFileName; }
+};
+
+TEST_F(SaveStoreFile, ValuesAndDeletionsSurviveReopening) {
+  {
+    auto store = SaveStore::OpenFile(File());
+    ASSERT_TRUE(store->IsPersistent());
+    WriteSamples(*store);
+    store->SetInt("gone", 1);
+    store->SetInt("max", 0);
+    store->SetInt("max", std::numeric_limits<std::int32_t>::max());
+    store->DeleteKey("gone");
+  }
+  auto store = SaveStore::OpenFile(File());
+  ExpectSamples(*store);
+  EXPECT_FALSE(store->HasKey("gone"));
+}
+
+TEST_F(SaveStoreFile, InstallFileCreatesTheFolderAndTheFile) {
+  engine::App app;
+  SaveStore& store = SaveStore::InstallFile(app, dir.Path() / "nested" / "data");
+  EXPECT_TRUE(store.IsPersistent());
+  store.SetInt("x", 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "nested" / "data" / SaveStore::kFileName));
+}
+
+// A damaged file is kept under a new name, the error is logged, and a fresh store works and
+// persists from then on.
+void ExpectMovedAsideAndFresh(const std::filesystem::path& dir, const std::string& damaged) {
+  LogCapture log;
+  {
+    auto store = SaveStore::OpenFile(dir / SaveStore::kFileName);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(log.Contains("is damaged or cannot be opened", LogLevel::Error));
+    EXPECT_FALSE(store->HasKey("level"));
+    store->SetInt("level", 9);
+  }
+  auto aside = AsideFiles(dir);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadAll(aside[0]), damaged);
+  EXPECT_EQ(SaveStore::OpenFile(dir / SaveStore::kFileName)->GetInt("level", 0), 9);
+}
+
+TEST_F(SaveStoreFile, FileThatIsNotADatabaseIsMovedAside) {
+  const std::string garbage = "this is not a database, just some text long enough to look like a header...";
+  WriteAll(File(), garbage);
+  ExpectMovedAsideAndFresh(dir.Path(), garbage);
+}
+
+TEST_F(SaveStoreFile, DatabaseFailingItsIntegrityCheckIsMovedAside) {
+  {
+    auto store = SaveStore::OpenFile(File());
+    for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+  }
+  std::string bytes = ReadAll(File());
+  ASSERT_GT(bytes.size(), 3u * 4096);
+  for (std::size_t i = 4096 + 16; i < 2 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);  // page 2's insides
+  WriteAll(File(), bytes);
+  ExpectMovedAsideAndFresh(dir.Path(), bytes);
+}
+
+TEST_F(SaveStoreFile, MovingAsideNeverOverwritesAnEarlierDamagedFile) {
+  for (const std::string garbage : {"first damaged file .............................................",
+                                    "second damaged file ............................................"}) {
+    WriteAll(File(), garbage);
+    LogCapture log;
+    SaveStore::OpenFile(File());
+  }
+  auto aside = AsideFiles(dir.Path());
+  ASSERT_EQ(aside.size(), 2u);
+  std::vector<std::string> contents{ReadAll(aside[0]), ReadAll(aside[1])};
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents[0].rfind("first", 0), 0u);
+  EXPECT_EQ(contents[1].rfind("second", 0), 0u);
+}
+
+TEST_F(SaveStoreFile, UnusableFolderFallsBackToMemoryAndKeepsPlaying) {
+  WriteAll(dir.Path() / "blocker", "a file where the data folder should be");
+  LogCapture log;
+  engine::App app;
+  SaveStore& store = SaveStore::InstallFile(app, dir.Path() / "blocker");
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_GE(log.ErrorCount(), 1);
+  store.SetInt("level", 4);
+  EXPECT_EQ(store.GetInt("level", 0), 4);
+}
+
+}  // namespace
