@@ -27,6 +27,12 @@ void SequenceTweener::KillTarget(const void* key, bool complete) {
   for (Step& s : steps_) s.tween->KillTarget(key, complete);
 }
 
+void SequenceTweener::Release() {
+  Tweener::Release();
+  for (Step& s : steps_) s.tween->Release();
+  steps_.clear();
+}
+
 void SequenceTweener::Apply(float progress) {
   // An overshooting ease would move the position past the ends; the steps stop there.
   const double position = std::clamp(static_cast<double>(progress), 0.0, 1.0) * duration_;

@@ -19,6 +19,7 @@ class SequenceTweener final : public Tweener {
 
   double Duration() const override { return duration_; }
   void KillTarget(const void* key, bool complete) override;
+  void Release() override;
 
  protected:
   void Begin() override {}

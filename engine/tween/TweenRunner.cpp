@@ -16,7 +16,12 @@ TweenRunner::TweenRunner() : app_(App::Current()) {
   hook_ = app_.Loop().AddHook(FramePhase::Tweens, [this] { Step(app_.GetTime().DeltaTime()); });
 }
 
-TweenRunner::~TweenRunner() { app_.Loop().RemoveHook(hook_); }
+TweenRunner::~TweenRunner() {
+  app_.Loop().RemoveHook(hook_);
+  for (auto* list : {&active_, &added_})
+    for (const auto& t : *list)
+      if (!t->nested) t->Release();
+}
 
 void TweenRunner::Add(std::shared_ptr<Tweener> tween) {
   (walking_ > 0 ? added_ : active_).push_back(std::move(tween));
@@ -52,7 +57,12 @@ std::size_t TweenRunner::Count() const {
 
 void TweenRunner::EndWalk() {
   if (--walking_ > 0) return;
-  std::erase_if(active_, [](const std::shared_ptr<Tweener>& t) { return !t->IsActive() || t->nested; });
+  std::erase_if(active_, [](const std::shared_ptr<Tweener>& t) {
+    if (t->nested) return true;  // its sequence steps it now
+    if (t->IsActive()) return false;
+    t->Release();
+    return true;
+  });
   active_.insert(active_.end(), std::make_move_iterator(added_.begin()), std::make_move_iterator(added_.end()));
   added_.clear();
 }

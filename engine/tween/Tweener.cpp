@@ -42,6 +42,11 @@ void Tweener::KillTarget(const void* key, bool complete) {
   if (key != nullptr && (key == target || key == link)) Kill(complete);
 }
 
+void Tweener::Release() {
+  onUpdate = nullptr;
+  onComplete = nullptr;
+}
+
 void Tweener::Finish() {
   // Complete before the callbacks run, so that one of them killing this tween changes nothing.
   state_ = State::Complete;

@@ -25,6 +25,9 @@ class Tweener {
   void Kill(bool complete);
   // Kills this tween (and, in a sequence, every step) whose target or bound node is `key`.
   virtual void KillTarget(const void* key, bool complete);
+  // Drops the callbacks (and what they hold, a handle to this tween perhaps) once the runner is
+  // done with the tween; never called while one of them runs.
+  virtual void Release();
 
   double Span() const { return delay + Duration(); }
   virtual double Duration() const = 0;

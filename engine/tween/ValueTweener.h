@@ -19,6 +19,11 @@ class ValueTweener final : public Tweener {
       : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), duration_(duration) {}
 
   double Duration() const override { return duration_; }
+  void Release() override {
+    Tweener::Release();
+    getter_ = nullptr;
+    setter_ = nullptr;
+  }
 
  protected:
   void Begin() override { start_ = getter_(); }

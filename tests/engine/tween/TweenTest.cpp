@@ -117,6 +117,16 @@ TEST_F(TweenTest, UpdateCallbackMayKillItsOwnTween) {
   EXPECT_EQ(completions, 1);
 }
 
+// Under the leak checker: a callback holding its own tween's handle must not keep it alive.
+TEST_F(TweenTest, CallbacksHoldingTheirOwnHandleAreReleased) {
+  Tween done = ToValue(1, 0.1f);
+  done.OnComplete([done] { EXPECT_TRUE(done.IsComplete()); });
+  Tween pending = ToValue(1, 100);
+  pending.OnUpdate([pending] {});
+  Frame();
+  Frame();
+}
+
 TEST_F(TweenTest, Vec3Tween) {
   Vec3 p{1, 1, 0};
   To([&] { return p; }, [&](Vec3 v) { p = v; }, Vec3{3, -1, 2}, 1).SetEase(Ease::Linear);
