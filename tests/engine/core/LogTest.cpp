@@ -1,0 +1,57 @@
+#include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::Log;
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+
+TEST(Log, FillsNumberedPlaceholders) {
+  LogCapture log;
+  Log::Debug("{0} and {1}", "a", 2);
+  Log::Debug("{1}{0}{1}", 'x', 2.5);
+  Log::Debug("no placeholders");
+  Log::Debug("{0} left open {", 1);  // malformed: written as it stands
+  Log::Debug("{3} missing", 1);
+  std::vector<std::string> texts;
+  for (const auto& line : log.Lines()) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"a and 2", "2.5x2.5", "no placeholders", "{0} left open {",
+                                             "{3} missing"}));
+}
+
+TEST(Log, CaptureKeepsLevelsAndCounts) {
+  LogCapture log;
+  Log::Debug("loaded {0}", "Table");
+  Log::Error("failed {0}", "Audio");
+  EXPECT_TRUE(log.Contains("loaded Table", LogLevel::Debug));
+  EXPECT_FALSE(log.Contains("loaded Table", LogLevel::Error));
+  EXPECT_TRUE(log.Contains("Audio"));
+  EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+TEST(Log, SwitchedOffWritesNothing) {
+  LogCapture log;
+  Log::SetEnabled(false);
+  Log::Debug("hidden {0}", 1);
+  Log::Error("hidden too");
+  EXPECT_FALSE(Log::Enabled());
+  Log::SetEnabled(true);
+  EXPECT_TRUE(log.Lines().empty());
+  Log::Debug("visible");
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(Log, EndedCaptureHandsBackToStandardError) {
+  { LogCapture log; }
+  ::testing::internal::CaptureStderr();
+  Log::Error("to stderr {0}", 7);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[error] to stderr 7\n");
+}
+
+}  // namespace
