@@ -1,0 +1,86 @@
+// The frame's routine step and the save store's durable write and read.
+#include "engine/core/App.h"
+#include "engine/core/RoutineHost.h"
+#include "engine/storage/SaveStore.h"
+#include "game/mgr/GamePrefs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+engine::Routine Forever() {
+  for (;;) co_await engine::NextFrame{};
+}
+
+// One frame with 10,000 live routines, each resumed once.
+void BM_StepTenThousandRoutines(benchmark::State& state) {
+  engine::App app;
+  engine::RoutineHost host;
+  for (int i = 0; i < 10000; ++i) host.StartRoutine(Forever());
+  for (auto _ : state) app.Loop().Step(1.0 / 60.0);
+  state.counters["routines"] = static_cast<double>(host.RoutineCount());
+}
+BENCHMARK(BM_StepTenThousandRoutines)->Unit(benchmark::kMicrosecond);
+
+// A store file on the same disk as the project (a tmpfs /tmp would hide the cost of syncing).
+class BenchFolder {
+ public:
+  BenchFolder() : path_(std::filesystem::path(DECANT_SOURCE_DIR) / "build" / "bench-data") {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~BenchFolder() { std::filesystem::remove_all(path_); }
+  std::filesystem::path File() const { return path_ / engine::SaveStore::kFileName; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One committed write; the median and 99th percentile of single writes are reported as counters.
+void StoreWrite(benchmark::State& state, engine::SaveStore::SyncMode sync) {
+  BenchFolder folder;
+  auto store = engine::SaveStore::OpenFile(folder.File(), sync);
+  for (int i = 0; i < 100; ++i) store->SetInt("Water" + std::to_string(i), i);
+  std::vector<double> micros;
+  std::int32_t value = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    store->SetInt("WaterCurLevel", ++value);
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+void BM_StoreWriteNormal(benchmark::State& state) { StoreWrite(state, engine::SaveStore::SyncMode::Normal); }
+void BM_StoreWriteFull(benchmark::State& state) { StoreWrite(state, engine::SaveStore::SyncMode::Full); }
+BENCHMARK(BM_StoreWriteNormal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreWriteFull)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreRead(benchmark::State& state) {
+  BenchFolder folder;
+  auto store = engine::SaveStore::OpenFile(folder.File());
+  for (int i = 0; i < 100; ++i) store->SetInt("Water" + std::to_string(i), i);
+  store->SetInt("WaterCurLevel", 7);
+  for (auto _ : state) benchmark::DoNotOptimize(store->GetInt("WaterCurLevel", 1));
+}
+BENCHMARK(BM_StoreRead);
+
+// A property read through GamePrefs: prefixing the name, then the store's read.
+void BM_GamePrefsRead(benchmark::State& state) {
+  BenchFolder folder;
+  engine::App app;
+  engine::SaveStore::InstallFile(app, folder.File().parent_path());
+  GamePrefs::Instance().SetCurLevel(7);
+  for (auto _ : state) benchmark::DoNotOptimize(GamePrefs::Instance().CurLevel());
+}
+BENCHMARK(BM_GamePrefsRead);
+
+}  // namespace
