@@ -82,7 +82,7 @@ int SaveStore::Connect(const std::string& path, SyncMode sync, std::string& erro
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto failed = [&](const char* step) {
     error = std::string(step) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-    Disconnect();
+    Abandon();
     return rc;
   };
   if (rc != SQLITE_OK) return failed("open");
@@ -102,7 +102,7 @@ int SaveStore::Connect(const std::string& path, SyncMode sync, std::string& erro
   if (rc != SQLITE_ROW) return failed("integrity check");
   if (verdict != "ok") {
     error = "integrity check: " + verdict;
-    Disconnect();
+    Abandon();
     return SQLITE_CORRUPT;
   }
 
@@ -156,6 +156,12 @@ int SaveStore::Load() {
   }
   sqlite3_finalize(select);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SaveStore::Abandon() {
+  // Closing would checkpoint the log into the file; leave both as they are, to be moved aside.
+  if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Disconnect();
 }
 
 void SaveStore::Disconnect() {

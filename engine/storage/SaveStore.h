@@ -71,6 +71,8 @@ class SaveStore {
   int Connect(const std::string& path, SyncMode sync, std::string& error);
   int Load();
   void Disconnect();
+  // Closes a connection that failed to open, leaving the file and its log untouched.
+  void Abandon();
   bool Put(std::string_view key, Value value);
   template <typename V>
   const V* Find(std::string_view key) const;

@@ -161,16 +161,45 @@ TEST_F(SaveStoreFile, FileThatIsNotADatabaseIsMovedAside) {
   ExpectMovedAsideAndFresh(dir.Path(), garbage);
 }
 
+// A store of many entries, closed (so everything is in the main file).
+void FillStore(const std::filesystem::path& file) {
+  auto store = SaveStore::OpenFile(file);
+  for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+}
+
+// Overwrites the inside of one page of the database file with garbage.
+std::string DamagePage(const std::filesystem::path& file, std::size_t page) {
+  std::string bytes = ReadAll(file);
+  EXPECT_GT(bytes.size(), page * 4096);
+  for (std::size_t i = (page - 1) * 4096 + 16; i < page * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+  WriteAll(file, bytes);
+  return bytes;
+}
+
 TEST_F(SaveStoreFile, DatabaseFailingItsIntegrityCheckIsMovedAside) {
+  FillStore(File());
+  ExpectMovedAsideAndFresh(dir.Path(), DamagePage(File(), 2));
+}
+
+TEST_F(SaveStoreFile, DamagedDatabaseIsMovedAsideWithItsLogUntouched) {
+  // The state a killed writer leaves: the main file and a log holding the last commit.
+  FillStore(File());
+  const std::filesystem::path crashed = dir.Path() / "crashed";
+  std::filesystem::create_directories(crashed);
   {
     auto store = SaveStore::OpenFile(File());
-    for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+    store->SetString("zzz", "the last commit");
+    std::filesystem::copy_file(File(), crashed / SaveStore::kFileName);
+    std::filesystem::copy_file(File().string() + "-wal", (crashed / SaveStore::kFileName).string() + "-wal");
   }
-  std::string bytes = ReadAll(File());
-  ASSERT_GT(bytes.size(), 3u * 4096);
-  for (std::size_t i = 4096 + 16; i < 2 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);  // page 2's insides
-  WriteAll(File(), bytes);
-  ExpectMovedAsideAndFresh(dir.Path(), bytes);
+  const std::string damaged = DamagePage(crashed / SaveStore::kFileName, 5);
+  const std::string log = ReadAll((crashed / SaveStore::kFileName).string() + "-wal");
+  ASSERT_FALSE(log.empty());
+
+  ExpectMovedAsideAndFresh(crashed, damaged);
+  auto aside = AsideFiles(crashed);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadAll(aside[0].string() + "-wal"), log);
 }
 
 TEST_F(SaveStoreFile, MovingAsideNeverOverwritesAnEarlierDamagedFile) {
