@@ -1,0 +1,19 @@
+#include "game/water/LevelFile.h"
+
+#include "engine/core/Settings.h"
+#include "game/water/LevelJson.h"
+#include "packages/common/TextScrambler.h"
+
+namespace Water {
+
+std::string LevelFile::Key(const engine::Settings& settings) { return settings.Get(engine::Settings::kLevelKey); }
+
+std::string LevelFile::Pack(const std::vector<Level>& levels, std::string_view key) {
+  return Common::TextScrambler::ScrambleUtf8(LevelJson::Write(levels), key);
+}
+
+bool LevelFile::Unpack(std::string_view packed, std::string_view key, std::vector<Level>& levels, std::string& error) {
+  return LevelJson::Read(Common::TextScrambler::ScrambleUtf8(packed, key), levels, error);
+}
+
+}  // namespace Water

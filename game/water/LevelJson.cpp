@@ -1,0 +1,90 @@
+#include "game/water/LevelJson.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace Water {
+namespace {
+
+using nlohmann::json;
+
+bool IsInt32(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+  if (!value.is_number_integer()) return false;
+  auto v = value.get<std::int64_t>();
+  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+// Empty when the bottle reads; otherwise what is wrong with it.
+std::string ReadBottle(const json& node, LevelBottle& bottle) {
+  if (!node.is_object()) return "is not an object";
+  auto units = node.find("colorIndexs");
+  if (units == node.end() || !units->is_array()) return "has no \"colorIndexs\" array";
+  for (const json& unit : *units) {
+    if (!IsInt32(unit)) return fmt::format("has a colour index that is not an integer: {}", unit.dump());
+    bottle.colorIndexs.push_back(unit.get<int>());
+  }
+  return {};
+}
+
+std::string ReadLevel(const json& node, Level& level) {
+  if (!node.is_object()) return "is not an object";
+  auto lv = node.find("lv");
+  if (lv == node.end() || !IsInt32(*lv)) return "has no integer \"lv\"";
+  level.lv = lv->get<int>();
+  auto bottles = node.find("bottles");
+  if (bottles == node.end() || !bottles->is_array()) return "has no \"bottles\" array";
+  for (std::size_t b = 0; b < bottles->size(); ++b) {
+    LevelBottle bottle;
+    if (auto fault = ReadBottle((*bottles)[b], bottle); !fault.empty()) return fmt::format("bottle {} {}", b, fault);
+    level.bottles.push_back(std::move(bottle));
+  }
+  return {};
+}
+
+}  // namespace
+
+bool LevelJson::Read(std::string_view text, std::vector<Level>& levels, std::string& error) {
+  levels.clear();
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    error = fmt::format("not valid JSON ({})", e.what());
+    return false;
+  }
+  if (!doc.is_array()) {
+    error = "not a level list (the top level is not an array)";
+    return false;
+  }
+  std::vector<Level> read;
+  read.reserve(doc.size());
+  for (std::size_t i = 0; i < doc.size(); ++i) {
+    Level level;
+    if (auto fault = ReadLevel(doc[i], level); !fault.empty()) {
+      error = fmt::format("level {}: {}", i + 1, fault);
+      return false;
+    }
+    read.push_back(std::move(level));
+  }
+  levels = std::move(read);
+  return true;
+}
+
+std::string LevelJson::Write(const std::vector<Level>& levels) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    nlohmann::ordered_json level;
+    level["lv"] = levels[i].lv;
+    level["bottles"] = nlohmann::ordered_json::array();
+    for (const LevelBottle& bottle : levels[i].bottles) level["bottles"].push_back({{"colorIndexs", bottle.colorIndexs}});
+    out += i == 0 ? "\n" : ",\n";
+    out += level.dump();
+  }
+  out += "\n]\n";
+  return out;
+}
+
+}  // namespace Water

@@ -1,0 +1,20 @@
+#pragma once
+// The plain JSON form of the level list: an array of {"lv": n, "bottles": [{"colorIndexs": [...]}]}.
+#include "game/water/Level.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Water {
+
+class LevelJson {
+ public:
+  // False with a message (naming the level, counted from 1 in file order) when the text does not
+  // parse or is not a level list; `levels` is left empty then.
+  static bool Read(std::string_view text, std::vector<Level>& levels, std::string& error);
+  // One level per line, "lv" before "bottles".
+  static std::string Write(const std::vector<Level>& levels);
+};
+
+}  // namespace Water

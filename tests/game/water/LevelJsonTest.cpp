@@ -1,0 +1,55 @@
+#include "game/water/LevelJson.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Water::Level;
+using Water::LevelJson;
+
+TEST(LevelJsonTest, WriteThenReadGivesTheLevelsBack) {
+  const std::vector<Level> levels = {
+      {1, {{{0, 0, 1}}, {{1, 1, 0, 1}}, {{}}}},
+      {7, {{{2, 2, 2, 2}}}},
+  };
+  const std::string text = LevelJson::Write(levels);
+  EXPECT_NE(text.find(R"({"lv":1,"bottles":[{"colorIndexs":[0,0,1]})"), std::string::npos) << text;
+  std::vector<Level> read;
+  std::string error;
+  ASSERT_TRUE(LevelJson::Read(text, read, error)) << error;
+  EXPECT_EQ(read, levels);
+}
+
+TEST(LevelJsonTest, EmptyListAndEmptyBottle) {
+  std::vector<Level> read;
+  std::string error;
+  ASSERT_TRUE(LevelJson::Read("[]", read, error));
+  EXPECT_TRUE(read.empty());
+  ASSERT_TRUE(LevelJson::Read(R"([{"lv":3,"bottles":[{"colorIndexs":[]}],"extra":1}])", read, error));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_TRUE(read[0].bottles.at(0).colorIndexs.empty());
+}
+
+TEST(LevelJsonTest, ErrorsNameTheLevel) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"[{\"lv\":1,", "not valid JSON"},
+      {"{\"lv\":1}", "not a level list"},
+      {R"([{"lv":1,"bottles":[]}, 5])", "level 2: is not an object"},
+      {R"([{"bottles":[]}])", "level 1: has no integer \"lv\""},
+      {R"([{"lv":1.5,"bottles":[]}])", "level 1: has no integer \"lv\""},
+      {R"([{"lv":1,"bottles":{}}])", "level 1: has no \"bottles\" array"},
+      {R"([{"lv":1,"bottles":[]},{"lv":2,"bottles":[{"colorIndexs":[1,"x"]}]}])",
+       "level 2: bottle 0 has a colour index that is not an integer: \"x\""},
+      {R"([{"lv":1,"bottles":[{},{"colorIndexs":[99999999999]}]}])", "level 1: bottle 0 has no \"colorIndexs\" array"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[99999999999]}]}])", "level 1: bottle 0 has a colour index"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::vector<Level> read = {Level{}};
+    std::string error;
+    EXPECT_FALSE(LevelJson::Read(text, read, error)) << text;
+    EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
+    EXPECT_TRUE(read.empty());
+  }
+}
+
+}  // namespace
