@@ -1,0 +1,43 @@
+#pragma once
+// What every subcommand shares: its arguments, its output streams, the exit codes, and reading
+// the level limits, the level key and level files from the options.
+#include "game/water/Level.h"
+#include "game/water/LevelLimits.h"
+#include "tools/levels/CliArgs.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace levels {
+
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitFaults = 1,    // a level is malformed or unsolvable
+  kExitBadInput = 2,  // bad command line, or a file that is not a level list
+};
+
+class CommandContext {
+ public:
+  CommandContext(const CliArgs& args, std::ostream& out, std::ostream& err) : args_(args), out_(out), err_(err) {}
+
+  const CliArgs& Args() const { return args_; }
+  std::ostream& Out() { return out_; }
+  std::ostream& Err() { return err_; }
+
+  // Writes "decant-levels: <message>" and answers kExitBadInput.
+  int Fail(const std::string& message);
+
+  // --colors (colour table size) and --max-bottles; false after a message when out of range.
+  bool Limits(Water::LevelLimits& limits);
+  // The level key, from the settings file named by --settings or the built-in settings.
+  bool Key(std::string& key);
+  bool ReadLevels(const std::string& path, std::vector<Water::Level>& levels);
+
+ private:
+  const CliArgs& args_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace levels
