@@ -26,6 +26,8 @@ class TweenHandle {
   Self& OnComplete(Tweener::Callback cb) { return Set([&](Tweener& t) { t.onComplete = std::move(cb); }); }
   // The key that Kill(target) finds it by.
   Self& SetTarget(const void* key) { return Set([&](Tweener& t) { t.target = key; }); }
+  // Killed (without completing) once `node` is destroyed; Kill(&node) finds it too.
+  Self& BindTo(const Node& node) { return Set([&](Tweener& t) { t.link = NodeLink(node); }); }
 
   void Kill(bool complete = false) {
     if (core_) core_->Kill(complete);

@@ -10,6 +10,10 @@ constexpr double kEndSlack = 1e-6;
 
 void Tweener::Seek(double elapsed) {
   if (!IsActive()) return;
+  if (!link.Alive()) {
+    state_ = State::Killed;
+    return;
+  }
   elapsed_ = std::clamp(elapsed, 0.0, Span());
   if (state_ == State::Waiting) {
     if (elapsed < delay) return;
@@ -27,7 +31,7 @@ void Tweener::Seek(double elapsed) {
 
 void Tweener::Kill(bool complete) {
   if (!IsActive()) return;
-  if (!complete) {
+  if (!complete || !link.Alive()) {
     state_ = State::Killed;
     return;
   }
@@ -39,7 +43,7 @@ void Tweener::Kill(bool complete) {
 }
 
 void Tweener::KillTarget(const void* key, bool complete) {
-  if (key != nullptr && (key == target || key == link)) Kill(complete);
+  if (key != nullptr && (key == target || key == link.Key())) Kill(complete);
 }
 
 void Tweener::Release() {

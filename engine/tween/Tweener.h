@@ -3,6 +3,7 @@
 // applies eased progress until it completes. Value tweens and sequences derive from it; callers
 // hold it through Tween or Sequence handles.
 #include "engine/tween/Ease.h"
+#include "engine/tween/NodeLink.h"
 
 #include <functional>
 
@@ -42,7 +43,7 @@ class Tweener {
   Callback onUpdate;
   Callback onComplete;
   const void* target = nullptr;  // the key that kills it (a node, a component, any address)
-  const void* link = nullptr;    // a node whose destruction kills it
+  NodeLink link;                 // a node whose destruction kills it (also a kill key)
   bool nested = false;           // owned by a sequence, stepped only through it
 
  protected:
