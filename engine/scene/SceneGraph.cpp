@@ -15,9 +15,13 @@ SceneGraph::SceneGraph(App& app) : app_(app) {
 SceneGraph::~SceneGraph() {
   app_.Loop().RemoveHook(updateHook_);
   app_.Loop().RemoveHook(destroyHook_);
-  // Tearing the process down: the nodes go without OnDestroy, since the services those would
-  // reach may already be gone.
+  Clear();
+}
+
+void SceneGraph::Clear() {
+  // The services that OnDestroy would reach may already be gone.
   while (!roots_.empty()) roots_.pop_back();
+  destroyQueue_.clear();
 }
 
 SceneGraph& SceneGraph::Current() { return App::Current().Service<SceneGraph>(); }

@@ -33,6 +33,9 @@ class SceneGraph {
   Node* FindById(std::uint64_t id) const;
   std::size_t NodeCount() const { return byId_.size(); }
 
+  // Every node at once, without OnDestroy: the process is shutting down.
+  void Clear();
+
   // Deferred to the end of the frame.
   void Destroy(Node* node);
   // Every root not kept across loads (a scene change).

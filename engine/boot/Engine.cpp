@@ -1,0 +1,36 @@
+#include "engine/boot/Engine.h"
+
+#include "engine/anim/ClipLibrary.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/storage/SaveStore.h"
+
+#include <memory>
+
+namespace engine {
+
+Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
+  assets_ = &app_.AddService(std::make_unique<Assets>(options.assets.empty() ? Assets::DefaultRoot() : options.assets));
+  components_ = &app_.AddService(std::make_unique<ComponentRegistry>());
+  templates_ = &app_.AddService(std::make_unique<TemplateLibrary>(*assets_));
+  graph_ = &app_.AddService(std::make_unique<SceneGraph>(app_));
+  scenes_ = &app_.AddService(std::make_unique<SceneManager>(app_, *graph_, *assets_));
+  input_ = &app_.AddService(std::make_unique<Input>(app_));
+  const auto& dataDir = app_.Options().dataDir;
+  saves_ = dataDir.empty() ? &SaveStore::InstallInMemory(app_) : &SaveStore::InstallFile(app_, dataDir);
+
+  BoxCollider2D::Register(*components_);
+  anim::ClipLibrary::Instance().SetFolder(assets_->Path("clips"));
+  assets_->SetResolver<anim::AnimationClip>(
+      [](const std::string& name) { return anim::ClipLibrary::Instance().Find(name); });
+}
+
+// The nodes go first, while every service their components hold on to is still there.
+Engine::~Engine() { graph_->Clear(); }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The standard services in one place, for the program and for tests alike: the App (time, frame
+// loop, routines, settings), assets, component types, templates, the scene graph and loader,
+// input and the save store (a file in the data folder, in memory without one).
+#include "engine/core/App.h"
+
+#include <filesystem>
+
+namespace engine {
+
+class Assets;
+class ComponentRegistry;
+class Input;
+class SaveStore;
+class SceneGraph;
+class SceneManager;
+class TemplateLibrary;
+
+struct EngineOptions {
+  AppOptions app;
+  std::filesystem::path assets;  // empty: the assets folder next to the source tree
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  App& GetApp() { return app_; }
+  Assets& GetAssets() { return *assets_; }
+  ComponentRegistry& Components() { return *components_; }
+  TemplateLibrary& Templates() { return *templates_; }
+  SceneGraph& Graph() { return *graph_; }
+  SceneManager& Scenes() { return *scenes_; }
+  Input& GetInput() { return *input_; }
+  SaveStore& Saves() { return *saves_; }
+
+  // One frame of `delta` seconds.
+  void Frame(double delta = 1.0 / 60.0) { app_.Loop().Step(delta); }
+  void Frames(int count, double delta = 1.0 / 60.0) { app_.Loop().RunFixed(count, delta); }
+
+ private:
+  App app_;
+  Assets* assets_;
+  ComponentRegistry* components_;
+  TemplateLibrary* templates_;
+  SceneGraph* graph_;
+  SceneManager* scenes_;
+  Input* input_;
+  SaveStore* saves_;
+};
+
+}  // namespace engine
