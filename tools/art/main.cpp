@@ -1,0 +1,223 @@
+// decant-art: makes the game's pictures from code.
+//   decant-art draw RESOURCES_DIR        writes every picture below RESOURCES_DIR/Textures
+//   decant-art preview OUT.png           a sample shelf of every bottle look with water in it
+//   decant-art geometry                  prints each bottle look's geometry as JSON
+//   decant-art palette COUNT [#RRGGBB..] proposes a colour table that keeps the given colours
+//   decant-art check-palette FILE        fails when two colours of FILE's "colors" look alike
+#include "BackgroundArt.h"
+#include "BottleArt.h"
+#include "BottleShape.h"
+#include "Palette.h"
+#include "Sdf.h"
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+using namespace art;
+
+// The smallest CIEDE2000 distance any two water colours may have, for every vision.
+constexpr float kMinSeparation = 10.f;
+
+json Point(Vec p) { return json::array({p.x, p.y}); }
+
+json Geometry(const BottleShape& s) {
+  PictureFrame f = FrameFor(s);
+  json mask = json::array();
+  for (const auto& piece : s.MaskPieces()) {
+    json poly = json::array();
+    for (const Vec& p : piece) poly.push_back(Point(p));
+    mask.push_back(poly);
+  }
+  json bottom = json::array();
+  for (const Vec& p : s.BottomPoints()) bottom.push_back(Point(p));
+  json clips = json::object();
+  for (int side = 0; side < 2; ++side) {
+    for (int k = 0; k < 4; ++k) {
+      json keys = json::array();
+      for (const ClipKey& key : s.Clip(k, side == 0)) keys.push_back(json::array({key.time, key.angle}));
+      clips[std::string("Bottle_Rot_") + (side == 0 ? "L" : "R") + "_" + std::to_string(k)] = keys;
+    }
+  }
+  return {{"name", s.name},
+          {"pixelsPerUnit", f.pixelsPerUnit},
+          {"size", json::array({f.Width() / f.pixelsPerUnit, f.Height() / f.pixelsPerUnit})},
+          {"pivot", Point(f.Pivot())},
+          {"mask", mask},
+          {"leftLip", Point(s.Lip(true))},
+          {"rightLip", Point(s.Lip(false))},
+          {"colorsBase", Point({0, s.BottomY()})},
+          {"mostDownPoints", bottom},
+          {"rotValues", s.RotValues()},
+          {"clips", clips}};
+}
+
+int Draw(const std::filesystem::path& root) {
+  std::filesystem::path dir = root / "Textures";
+  std::filesystem::create_directories(dir);
+  bool ok = true;
+  for (const BottleShape& s : AllBottleShapes()) {
+    PictureFrame f = FrameFor(s);
+    ok &= DrawGlass(s, f).SavePng((dir / ("Bottle_" + s.name + ".png")).string());
+    ok &= DrawShine(s, f).SavePng((dir / ("Bottle_" + s.name + "_Shine.png")).string());
+  }
+  ok &= DrawBand().SavePng((dir / "Band.png").string());
+  for (const Background& bg : DrawBackgrounds()) {
+    ok &= bg.picture.SavePng((dir / ("Bg_" + bg.name + ".png")).string(), true);
+  }
+  return ok ? 0 : 1;
+}
+
+// Every bottle look over a background, holding a few bands clipped to its inside, upright and
+// tilted, to judge the pictures together.
+int Preview(const std::string& out) {
+  std::vector<Background> bgs = DrawBackgrounds();
+  const Rgba water[] = {Hex(0xE8384F), Hex(0x3A7BF2), Hex(0xF5C542), Hex(0x33B36B)};
+  Canvas board(1120, 640);
+  board.Blit(bgs[0].picture, 0, -300);
+  board.Blit(bgs[1].picture, 720, -300);
+  int slot = 0;
+  for (const BottleShape& s : AllBottleShapes()) {
+    for (float tilt : {0.f, -40.f}) {
+      PictureFrame f = FrameFor(s);
+      f.pixelsPerUnit = 100;
+      Canvas glass = DrawGlass(s, f), shine = DrawShine(s, f);
+      float a = tilt * 3.14159265f / 180.f;
+      auto turn = [a](Vec p) { return Vec{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)}; };
+      // Turn whole pictures by resampling them at the rotated position (nearest pixel is enough here).
+      PictureFrame wide = f;
+      float reach = std::max({-f.minX, f.maxX, -f.minY, f.maxY});
+      wide.minX = wide.minY = -reach;
+      wide.maxX = wide.maxY = reach;
+      Canvas turnedGlass(wide.Width(), wide.Height()), turnedShine(wide.Width(), wide.Height());
+      std::vector<Vec> inner = s.InnerPolygon();
+      for (Vec& p : inner) p = turn(p);
+      float lowest = 1000;
+      for (const Vec& p : s.BottomPoints()) lowest = std::min(lowest, turn(p).y);
+      std::vector<Vec> innerPx;
+      for (const Vec& p : inner) innerPx.push_back(wide.ToPixel(p));
+      auto sample = [&](const Canvas& src, Vec pixel) {
+        Vec w = wide.FromPixel(pixel);
+        Vec back{w.x * std::cos(-a) - w.y * std::sin(-a), w.x * std::sin(-a) + w.y * std::cos(-a)};
+        Vec sp = f.ToPixel(back);
+        return src.At(static_cast<int>(sp.x), static_cast<int>(sp.y));
+      };
+      turnedGlass.Fill([](Vec) { return 1.f; }, [&](Vec p) { return sample(glass, p); });
+      board.Blit(turnedGlass, 100 + slot * 185 - turnedGlass.Width() / 2, 80);
+      Canvas bands(turnedGlass.Width(), turnedGlass.Height());
+      bands.Fill([&](Vec p) { return Edge(SdPolygon(p, innerPx)); },
+                 [&](Vec p) {
+                   float level = (wide.FromPixel(p).y - lowest) / 0.875f;
+                   if (level < 0 || level >= 3) return Rgba{0, 0, 0, 0};
+                   return water[static_cast<int>(level)];
+                 });
+      board.Blit(bands, 100 + slot * 185 - turnedGlass.Width() / 2, 80);
+      turnedShine.Fill([](Vec) { return 1.f; }, [&](Vec p) { return sample(shine, p); });
+      board.Blit(turnedShine, 100 + slot * 185 - turnedGlass.Width() / 2, 80);
+      ++slot;
+    }
+  }
+  return board.SavePng(out) ? 0 : 1;
+}
+
+bool ParseHex(const std::string& text, Rgba& out) {
+  std::string digits = text[0] == '#' ? text.substr(1) : text;
+  if (digits.size() != 6 && digits.size() != 8) return false;
+  unsigned long v = std::stoul(digits, nullptr, 16);
+  out = digits.size() == 8 ? Hex(static_cast<unsigned>(v >> 8), (v & 0xff) / 255.f) : Hex(static_cast<unsigned>(v));
+  return true;
+}
+
+// Finds the first "colors" array in a JSON document, whatever node holds it.
+const json* FindColors(const json& doc) {
+  if (doc.is_object()) {
+    auto it = doc.find("colors");
+    if (it != doc.end() && it->is_array()) return &*it;
+  }
+  if (doc.is_structured()) {
+    for (const json& child : doc) {
+      if (const json* found = FindColors(child)) return found;
+    }
+  }
+  return nullptr;
+}
+
+std::string ToHex(Rgba c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X", static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                static_cast<int>(c.b * 255 + 0.5f));
+  return buf;
+}
+
+int Report(const std::vector<Rgba>& colours) {
+  bool ok = true;
+  for (const Separation& s : Separations(colours)) {
+    std::printf("%-13s closest pair %2d/%2d (%s, %s): dE2000 %.1f\n", VisionName(s.vision), s.a, s.b,
+                ToHex(colours[s.a]).c_str(), ToHex(colours[s.b]).c_str(), s.minDelta);
+    ok &= s.minDelta >= kMinSeparation;
+  }
+  if (!ok) std::printf("colours closer than dE2000 %.0f\n", kMinSeparation);
+  return ok ? 0 : 1;
+}
+
+int CheckPalette(const std::string& path) {
+  std::ifstream in(path);
+  json doc = json::parse(in, nullptr, false);
+  const json* list = doc.is_discarded() ? nullptr : FindColors(doc);
+  if (!list) {
+    std::fprintf(stderr, "decant-art: %s has no \"colors\" array\n", path.c_str());
+    return 2;
+  }
+  std::vector<Rgba> colours;
+  for (const json& entry : *list) {
+    Rgba c;
+    if (entry.is_string() && ParseHex(entry.get<std::string>(), c)) {
+      colours.push_back(c);
+    } else if (entry.is_array() && entry.size() >= 3) {
+      colours.push_back({entry[0].get<float>(), entry[1].get<float>(), entry[2].get<float>(), 1});
+    } else {
+      std::fprintf(stderr, "decant-art: %s: a colour is neither \"#RRGGBB\" nor [r, g, b]\n", path.c_str());
+      return 2;
+    }
+  }
+  std::printf("%zu colours in %s\n", colours.size(), path.c_str());
+  return Report(colours);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string command = argc > 1 ? argv[1] : "";
+  if (command == "draw" && argc == 3) return Draw(argv[2]);
+  if (command == "preview" && argc == 3) return Preview(argv[2]);
+  if (command == "geometry") {
+    json all = json::array();
+    for (const BottleShape& s : AllBottleShapes()) all.push_back(Geometry(s));
+    std::cout << all.dump(1) << "\n";
+    return 0;
+  }
+  if (command == "palette" && argc >= 3) {
+    std::vector<Rgba> seed;
+    for (int i = 3; i < argc; ++i) {
+      Rgba c;
+      if (ParseHex(argv[i], c)) seed.push_back(c);
+    }
+    std::vector<Rgba> chosen = ChoosePalette(std::stoi(argv[2]), seed);
+    for (const Rgba& c : chosen) std::printf("%s\n", ToHex(c).c_str());
+    return Report(chosen);
+  }
+  if (command == "check-palette" && argc == 3) return CheckPalette(argv[2]);
+  std::fprintf(stderr,
+               "usage: decant-art draw RESOURCES_DIR | geometry | palette COUNT [#RRGGBB...] | check-palette FILE\n");
+  return 2;
+}
