@@ -24,12 +24,14 @@ int PourRules::TopCount(std::span<const int> units) {
   return static_cast<int>(top - units.rbegin());
 }
 
+bool PourRules::CanPourFrom(std::span<const int> units) { return !units.empty() && !IsComplete(units); }
+
 bool PourRules::Accepts(std::span<const int> target, int colorIndex) {
   return Accepts(static_cast<int>(target.size()), TopColor(target), colorIndex);
 }
 
 int PourRules::PourCount(std::span<const int> source, std::span<const int> target) {
-  if (source.empty() || !Accepts(target, TopColor(source))) return 0;
+  if (!CanPourFrom(source) || !Accepts(target, TopColor(source))) return 0;
   return PourCount(TopCount(source), static_cast<int>(target.size()));
 }
 

@@ -23,6 +23,10 @@ class PourRules {
   static int TopColor(std::span<const int> units);  // kNoColor when empty
   static int TopCount(std::span<const int> units);  // 0 when empty
 
+  // Whether the board lets the bottle be lifted as a pour's source: it has water and is not
+  // complete (a finished bottle stays put).
+  static bool CanPourFrom(std::span<const int> units);
+
   // Whether a bottle holding `unitCount` units (promised ones included) under a top of
   // `topColor` takes units of `colorIndex`: it has room, and it is empty, has no top colour yet,
   // or its top has that colour.
@@ -37,7 +41,7 @@ class PourRules {
     const int room = kCapacity - targetUnitCount;
     return sourceTopCount < room ? sourceTopCount : (room > 0 ? room : 0);
   }
-  // The same for two unit lists; 0 when the source is empty or the target refuses its colour.
+  // The same for two unit lists; 0 when the source cannot pour or the target refuses its colour.
   static int PourCount(std::span<const int> source, std::span<const int> target);
   // Moves those units from `source` onto `target`; returns how many moved.
   static int Pour(std::vector<int>& source, std::vector<int>& target);

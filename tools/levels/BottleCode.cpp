@@ -32,7 +32,7 @@ const BottleCodes::Facts* BottleCodes::Table() {
       f.topCount = static_cast<std::uint8_t>(Water::PourRules::TopCount(units));
       f.bands = static_cast<std::uint8_t>(Water::PourRules::Bands(units).size());
       f.bottomColor = static_cast<std::int8_t>(units.empty() ? Water::PourRules::kNoColor : units.front());
-      f.complete = Water::PourRules::IsComplete(units);
+      f.canPourFrom = Water::PourRules::CanPourFrom(units);
     }
     return facts;
   }();

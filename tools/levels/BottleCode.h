@@ -18,7 +18,7 @@ class BottleCodes {
     std::uint8_t topCount;   // units in the top band
     std::uint8_t bands;      // runs of one colour
     std::int8_t bottomColor; // -1 when empty
-    bool complete;           // empty, or full of one colour
+    bool canPourFrom;        // the board lets it be a pour's source
   };
 
   // Units are colour indices below kMaxColors, at most four of them.

@@ -20,7 +20,7 @@ struct Node {
   Arrangement bottles;
   std::uint32_t parent;
   std::uint8_t from, to;
-  std::uint8_t g, h;
+  std::uint16_t g, h;
   bool closed;
 };
 
@@ -102,7 +102,7 @@ Solution Solver::Solve(const Water::Level& level, std::uint64_t maxExpanded) {
   };
 
   const int h0 = bound.Of(start, n);
-  nodes.push_back({start, 0, 0, 0, 0, static_cast<std::uint8_t>(h0), false});
+  nodes.push_back({start, 0, 0, 0, 0, static_cast<std::uint16_t>(h0), false});
   if (h0 == 0) return finish(0, {-1, -1});
   table.Insert(KeyOf(start, n), 0);
   push(0);
@@ -135,9 +135,11 @@ Solution Solver::Solve(const Water::Level& level, std::uint64_t maxExpanded) {
         return std::min(bottoms[color] + delta, needed[color]) - std::min(bottoms[color], needed[color]);
       };
 
+      // Pours as the board allows them (a complete bottle is never lifted; in a well-formed level
+      // it holds all of its colour, so it could only pour into an empty bottle anyway).
       for (int s = 0; s < n; ++s) {
         const auto& src = BottleCodes::Of(here[s]);
-        if (src.size == 0 || firstSame[s] != s) continue;  // identical sources pour alike
+        if (!src.canPourFrom || firstSame[s] != s) continue;  // identical sources pour alike
         for (int t = 0; t < n; ++t) {
           if (t == s || (firstSame[t] != t && firstSame[t] != s)) continue;
           const auto& dst = BottleCodes::Of(here[t]);
@@ -158,11 +160,11 @@ Solution Solver::Solve(const Water::Level& level, std::uint64_t maxExpanded) {
           auto [slot, inserted] = table.Insert(KeyOf(next, n), nextId);
           if (inserted) {
             nodes.push_back({next, id, static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(t),
-                             static_cast<std::uint8_t>(g + 1), static_cast<std::uint8_t>(nextH), false});
+                             static_cast<std::uint16_t>(g + 1), static_cast<std::uint16_t>(nextH), false});
             push(nextId);
           } else if (Node& seen = nodes[slot]; !seen.closed && g + 1 < seen.g) {
             seen = {next, id, static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(t),
-                    static_cast<std::uint8_t>(g + 1), static_cast<std::uint8_t>(nextH), false};
+                    static_cast<std::uint16_t>(g + 1), static_cast<std::uint16_t>(nextH), false};
             push(slot);
           }
         }

@@ -55,6 +55,8 @@ TEST(PourRulesTest, PourMovesTheTopBandAsFarAsTheTargetHasRoom) {
       {{1, 1, 2}, {1}, 0, {1, 1, 2}, {1}},               // a different top colour refuses
       {{2, 1, 1}, {0, 1}, 2, {2}, {0, 1, 1, 1}},         // the whole band when it fits
       {{}, {1}, 0, {}, {1}},                             // nothing to pour
+      {{3, 3, 3, 3}, {}, 0, {3, 3, 3, 3}, {}},           // a complete bottle stays put
+      {{3, 3, 3, 3}, {0, 3}, 0, {3, 3, 3, 3}, {0, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.source) + " into " + ::testing::PrintToString(c.target));

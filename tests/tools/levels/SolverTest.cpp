@@ -23,6 +23,7 @@ Bottles BottlesOf(const Level& level) {
 }
 
 // Plays the pours with the game's rules; false when a pour is refused or the level is not won.
+// (Pour refuses a source the board would not lift.)
 bool WinsByPlaying(const Level& level, const std::vector<levels::Pour>& pours) {
   Bottles bottles = BottlesOf(level);
   for (const auto& pour : pours) {
@@ -34,7 +35,7 @@ bool WinsByPlaying(const Level& level, const std::vector<levels::Pour>& pours) {
   return PourRules::IsWon(bottles);
 }
 
-// Breadth-first search over every legal pour, keeping bottle order: the reference length of a
+// Breadth-first search over every pour the game allows, keeping bottle order: the reference length of a
 // shortest solution, or -1 when there is none.
 int ReferenceShortest(const Level& level) {
   std::map<Bottles, int> depth;
