@@ -1,0 +1,125 @@
+#include "engine/render/ImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine::render {
+namespace {
+
+bool FromSurface(SDL_Surface* loaded, Texture& into, std::string& error) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = SDL_GetError();
+    return false;
+  }
+  const int w = rgba->w;
+  const int h = rgba->h;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * w * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<std::size_t>(w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  into.SetPixels(w, h, std::move(pixels));
+  return true;
+}
+
+// An SDL stream that appends everything written to a byte vector.
+struct VectorSink {
+  static SDL_RWops* Open(std::vector<std::uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(Bytes(ctx).size()); };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int whence) -> Sint64 {
+      // PNG writing only appends; report the end for position queries.
+      return whence == RW_SEEK_CUR || whence == RW_SEEK_END ? static_cast<Sint64>(Bytes(ctx).size())
+                                                            : SDL_SetError("seek not supported");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
+      const auto* bytes = static_cast<const std::uint8_t*>(ptr);
+      Bytes(ctx).insert(Bytes(ctx).end(), bytes, bytes + size * num);
+      return num;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+      SDL_FreeRW(ctx);
+      return 0;
+    };
+    return rw;
+  }
+  static std::vector<std::uint8_t>& Bytes(SDL_RWops* ctx) {
+    return *static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
+  }
+};
+
+}  // namespace
+
+bool DecodeImage(std::span<const std::uint8_t> bytes, Texture& into, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) {
+    error = IMG_GetError();
+    return false;
+  }
+  return FromSurface(loaded, into, error);
+}
+
+bool LoadImageFile(const std::filesystem::path& path, Texture& into, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open " + path.string();
+    return false;
+  }
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!DecodeImage(bytes, into, error)) {
+    error = path.string() + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+bool EncodePng(const Texture& texture, std::vector<std::uint8_t>& out, std::string& error) {
+  if (texture.Width() == 0 || texture.Height() == 0) {
+    error = "cannot encode an empty texture";
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()),
+                                                            texture.Width(), texture.Height(), 32,
+                                                            texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = SDL_GetError();
+    return false;
+  }
+  out.clear();
+  SDL_RWops* sink = VectorSink::Open(out);
+  bool ok = sink && IMG_SavePNG_RW(surface, sink, 1) == 0;
+  if (!ok) error = IMG_GetError();
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+bool SavePng(const Texture& texture, const std::filesystem::path& path, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!EncodePng(texture, bytes, error)) return false;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!file) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine::render

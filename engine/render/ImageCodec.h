@@ -1,0 +1,21 @@
+#pragma once
+// Image files to textures and back: any format SDL_image reads, PNG when writing. Platform
+// failures return false with a message in `error`.
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+// Decodes an image file's bytes into `into`, which takes the image's own size.
+bool DecodeImage(std::span<const std::uint8_t> bytes, Texture& into, std::string& error);
+bool LoadImageFile(const std::filesystem::path& path, Texture& into, std::string& error);
+
+bool EncodePng(const Texture& texture, std::vector<std::uint8_t>& out, std::string& error);
+bool SavePng(const Texture& texture, const std::filesystem::path& path, std::string& error);
+
+}  // namespace engine::render

@@ -1,0 +1,60 @@
+#pragma once
+// The one SDL_Renderer path: drawing to a window, or offscreen with the software renderer on an
+// SDL surface (deterministic pixels; needs no video driver). Textures are uploaded on first use
+// and again when their version changes; uploads not used for a while are dropped.
+#include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine::render {
+
+class SdlBackend : public RenderBackend {
+ public:
+  // A resizable window; nothing on failure, with the reason in `error`.
+  static std::unique_ptr<SdlBackend> OpenWindow(const std::string& title, int width, int height, std::string& error);
+  static std::unique_ptr<SdlBackend> OpenOffscreen(int width, int height, std::string& error);
+  ~SdlBackend() override;
+
+  int Width() const override;
+  int Height() const override;
+  bool Resize(int width, int height, std::string& error) override;
+  void BeginFrame(Color clear) override;
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void Present() override;
+  bool ReadPixels(Texture& into, std::string& error) override;
+
+  // The window's id for matching SDL events, 0 offscreen.
+  std::uint32_t WindowId() const;
+
+ private:
+  struct Upload {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    int lastUsedFrame = 0;
+  };
+
+  SdlBackend();
+  bool CreateOffscreenTarget(int width, int height, std::string& error);
+  void DropUploads();
+  SDL_Texture* Uploaded(const Texture& texture);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool videoInitialised_ = false;
+  int frame_ = 0;
+  std::unordered_map<std::uint64_t, Upload> uploads_;
+  struct Staging;  // SDL_Vertex buffer, reused between calls
+  std::unique_ptr<Staging> staging_;
+};
+
+}  // namespace engine::render
