@@ -1,0 +1,66 @@
+#pragma once
+// One frame's drawing: projects through the main camera, clips masked sprites to the masks whose
+// range covers their sorting order, and batches triangles per texture for the backend. Positions
+// given to it are backend pixels (top-left origin, y down).
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/PolygonClipper.h"
+#include "engine/render/RenderBackend.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine::render {
+
+class DrawContext {
+ public:
+  void Begin(RenderBackend& backend, const Camera* camera);
+  void End();
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool HasCamera() const { return hasCamera_; }
+  // World point to backend pixels through the main camera (needs HasCamera).
+  Vec2 WorldToBackend(Vec3 world) const;
+  // Screen point (pixels from the lower-left, y up) to backend pixels.
+  Vec2 ScreenToBackend(Vec2 screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
+
+  // The canvas whose graphics are being drawn, or null while drawing the world.
+  const Drawable* CurrentCanvas() const { return canvas_; }
+  void SetCanvas(const Drawable* canvas) { canvas_ = canvas; }
+
+  // A mask shape for this frame: convex pieces already in backend pixels. It clips the masked
+  // sprites with back < sorting order <= front.
+  void AddMaskPiece(int backOrder, int frontOrder, std::span<const Vec2> piece);
+
+  // A convex polygon in backend pixels. With `maskedOrder` it is drawn only inside the masks that
+  // cover that order.
+  void DrawPolygon(const Texture* texture, std::span<const ClipVertex> polygon, Color color,
+                   std::optional<int> maskedOrder = std::nullopt);
+  // Triangles with their own vertex colours, never masked.
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
+ private:
+  struct MaskPiece {
+    int back, front;
+    std::size_t first, count;  // into maskPoints_
+  };
+  void Emit(const Texture* texture, std::span<const ClipVertex> polygon, Color color);
+  void Flush();
+
+  RenderBackend* backend_ = nullptr;
+  Camera::View view_;
+  bool hasCamera_ = false;
+  const Drawable* canvas_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<MaskPiece> maskPieces_;
+  std::vector<Vec2> maskPoints_;
+  PolygonClipper clipper_;
+  const Texture* batchTexture_ = nullptr;
+  std::vector<Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,116 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneGraph.h"
+
+#include <algorithm>
+
+namespace engine::render {
+
+RenderSystem::RenderSystem(App& app, std::unique_ptr<RenderBackend> backend)
+    : app_(app), backend_(std::move(backend)) {
+  hook_ = app_.Loop().AddHook(FramePhase::Draw, [this] { DrawFrame(); });
+}
+
+RenderSystem::~RenderSystem() { app_.Loop().RemoveHook(hook_); }
+
+RenderSystem& RenderSystem::Install(App& app, std::unique_ptr<RenderBackend> backend) {
+  return app.AddService(std::make_unique<RenderSystem>(app, std::move(backend)));
+}
+
+RenderSystem& RenderSystem::Current() { return App::Current().Service<RenderSystem>(); }
+
+void RenderSystem::Register(Drawable& drawable, const Node& node) {
+  auto& list = byNode_[&node];
+  if (std::find(list.begin(), list.end(), &drawable) == list.end()) list.push_back(&drawable);
+  if (drawable.DrawKind() == Drawable::Kind::Camera) cameras_.push_back(static_cast<Camera*>(&drawable));
+}
+
+void RenderSystem::Unregister(Drawable& drawable, const Node& node) {
+  auto it = byNode_.find(&node);
+  if (it != byNode_.end()) {
+    std::erase(it->second, &drawable);
+    if (it->second.empty()) byNode_.erase(it);
+  }
+  if (drawable.DrawKind() == Drawable::Kind::Camera) std::erase(cameras_, static_cast<Camera*>(&drawable));
+}
+
+Camera* RenderSystem::MainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+
+void RenderSystem::Visit(const Node& node, int canvas) {
+  if (!node.ActiveSelf()) return;
+  if (auto it = byNode_.find(&node); it != byNode_.end()) {
+    for (const Drawable* d : it->second) {
+      switch (d->DrawKind()) {
+        case Drawable::Kind::World: world_.push_back({d, d->SortingOrder(), 0}); break;
+        case Drawable::Kind::Mask: masks_.push_back(d); break;
+        case Drawable::Kind::Canvas:
+          canvas = static_cast<int>(canvases_.size());
+          canvases_.push_back({d, d->SortingOrder(), canvas});
+          break;
+        case Drawable::Kind::CanvasGraphic:
+          if (canvas >= 0) graphics_.push_back({d, 0, canvas});
+          break;
+        case Drawable::Kind::Camera: break;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), canvas);
+}
+
+void RenderSystem::Collect() {
+  world_.clear();
+  masks_.clear();
+  canvases_.clear();
+  graphics_.clear();
+  if (byNode_.empty()) return;
+  auto* graph = app_.FindService<SceneGraph>();
+  if (!graph) return;
+  for (Node* root : graph->Roots()) Visit(*root, -1);
+}
+
+void RenderSystem::Render() {
+  Collect();
+  drawn_.clear();
+  const Camera* camera = MainCamera();
+  backend_->BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+  context_.Begin(*backend_, camera);
+  if (context_.HasCamera()) {
+    for (const Drawable* mask : masks_) mask->Draw(context_);
+    std::stable_sort(world_.begin(), world_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const Item& item : world_) {
+      item.drawable->Draw(context_);
+      drawn_.push_back(item.drawable);
+    }
+  }
+  std::stable_sort(canvases_.begin(), canvases_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  for (const Item& canvas : canvases_) {
+    context_.SetCanvas(canvas.drawable);
+    for (const Item& graphic : graphics_) {
+      if (graphic.group != canvas.group) continue;
+      graphic.drawable->Draw(context_);
+      drawn_.push_back(graphic.drawable);
+    }
+  }
+  context_.End();
+}
+
+void RenderSystem::DrawFrame() {
+  Render();
+  backend_->Present();
+}
+
+bool RenderSystem::CaptureFrame(Texture& into, std::string& error) {
+  Render();
+  return backend_->ReadPixels(into, error);
+}
+
+bool RenderSystem::SaveScreenshot(const std::filesystem::path& path, std::string& error) {
+  Texture frame(0, 0);
+  return CaptureFrame(frame, error) && SavePng(frame, path, error);
+}
+
+}  // namespace engine::render

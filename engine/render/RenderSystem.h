@@ -1,0 +1,81 @@
+#pragma once
+// The drawing service: owns the backend, knows the enabled drawables, and in the draw phase of
+// every frame clears the screen with the main camera's background, draws the world (sprites and
+// lines by sorting order, stable by tree order, masked sprites clipped) and then the canvases by
+// sorting order, each with its graphics in tree order, and presents.
+#include "engine/render/DrawContext.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderBackend.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class App;
+class Node;
+}  // namespace engine
+
+namespace engine::render {
+
+class Camera;
+
+class RenderSystem {
+ public:
+  RenderSystem(App& app, std::unique_ptr<RenderBackend> backend);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // Adds the service to `app`; drawing then runs in every frame's draw phase.
+  static RenderSystem& Install(App& app, std::unique_ptr<RenderBackend> backend);
+  static RenderSystem& Current();
+
+  RenderBackend& Backend() { return *backend_; }
+  // The screen (window or offscreen target) in pixels.
+  int Width() const { return backend_->Width(); }
+  int Height() const { return backend_->Height(); }
+  bool SetScreenSize(int width, int height, std::string& error) { return backend_->Resize(width, height, error); }
+
+  Camera* MainCamera() const;
+
+  // The draw phase; public for drivers that step by hand.
+  void DrawFrame();
+  // Draws the current state again without presenting, and reads the pixels back.
+  bool CaptureFrame(Texture& into, std::string& error);
+  bool SaveScreenshot(const std::filesystem::path& path, std::string& error);
+
+  // What the last frame drew, in drawing order (world drawables, then canvas graphics).
+  const std::vector<const Drawable*>& LastDrawOrder() const { return drawn_; }
+
+  // Drawables call these as they are enabled and disabled.
+  void Register(Drawable& drawable, const Node& node);
+  void Unregister(Drawable& drawable, const Node& node);
+
+ private:
+  struct Item {
+    const Drawable* drawable;
+    int order;
+    int group;  // for canvas graphics: the index of their canvas in canvases_
+  };
+
+  void Render();
+  void Collect();
+  void Visit(const Node& node, int canvas);
+
+  App& app_;
+  std::unique_ptr<RenderBackend> backend_;
+  int hook_ = 0;
+  std::unordered_map<const Node*, std::vector<Drawable*>> byNode_;
+  std::vector<Camera*> cameras_;  // in the order they were enabled
+  DrawContext context_;
+  std::vector<Item> world_;
+  std::vector<const Drawable*> masks_;
+  std::vector<Item> canvases_;
+  std::vector<Item> graphics_;
+  std::vector<const Drawable*> drawn_;
+};
+
+}  // namespace engine::render

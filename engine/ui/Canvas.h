@@ -1,0 +1,26 @@
+#pragma once
+// An overlay layer: its graphics draw over the world in tree order, canvases by sorting order. The
+// reference resolution is scaled to the screen, matching width (0) or height (1) or between, so a
+// layout made for 1080 x 1920 fills any portrait screen.
+#include "engine/render/Drawable.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine::ui {
+
+class Canvas : public render::Drawable {
+ public:
+  Canvas() : Drawable(Kind::Canvas) {}
+
+  int sortingOrder = 0;
+  Vec2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0;
+
+  // Screen pixels per canvas unit, for the current screen.
+  float ScaleFactor() const;
+  // The canvas in canvas units: (0, 0) to the screen size divided by the scale factor.
+  UiRect Rect() const;
+
+  int SortingOrder() const override { return sortingOrder; }
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,145 @@
+#include "RenderFixture.h"
+
+#include "engine/render/ImageCodec.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteMask.h"
+
+#include <filesystem>
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+// 540 x 960 with an orthographic size of 4.8: 100 pixels per world unit, origin at (270, 480).
+class OffscreenDrawTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    UseOffscreen();
+    AddCamera(4.8f).backgroundColor = {0, 0, 0, 1};
+  }
+  // The colour at world point (x, y) of the last capture.
+  Color At(float x, float y) const {
+    return frame.GetPixel(static_cast<int>(270 + x * 100), static_cast<int>(480 - y * 100));
+  }
+  void Capture() {
+    std::string error;
+    ASSERT_TRUE(RenderSystem::Current().CaptureFrame(frame, error)) << error;
+  }
+  static bool IsColor(Color c, Color want) {
+    return std::abs(c.r - want.r) < 0.02f && std::abs(c.g - want.g) < 0.02f && std::abs(c.b - want.b) < 0.02f;
+  }
+  Texture frame{0, 0};
+};
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlack{0, 0, 0}, kBlue{0, 0, 1};
+
+TEST_F(OffscreenDrawTest, SpriteCoversItsWorldRectangleAndLaterOrdersDrawOver) {
+  auto& red = AddSprite("red", SolidSprite(kRed, 200, 100), 1);  // 2 x 1 units around its node
+  red.GetNode().SetLocalPosition({1, 1, 0});
+  AddSprite("green", SolidSprite(kGreen), 0).GetNode().SetLocalPosition({0.5f, 0.5f, 0});
+  Capture();
+  EXPECT_TRUE(IsColor(At(0.5f, 0.8f), kRed));  // red is on top where both lie
+  EXPECT_TRUE(IsColor(At(0.5f, 0.2f), kGreen));
+  EXPECT_TRUE(IsColor(At(1.9f, 1.4f), kRed));
+  EXPECT_TRUE(IsColor(At(2.1f, 1), kBlack));
+  EXPECT_TRUE(IsColor(At(1, 1.6f), kBlack));
+}
+
+TEST_F(OffscreenDrawTest, FillMaterialHidesTheTopFraction) {
+  auto& band = AddSprite("band", SolidSprite(kBlue, 100, 400));  // 1 x 4 units, y from -2 to 2
+  band.GetMaterial().CopyPropertiesFromMaterial(Material(Material::kFillShader));
+  band.GetMaterial().SetFloat(Material::kFillParameter, 0.75f);
+  Capture();
+  EXPECT_TRUE(IsColor(At(0, -1.9f), kBlue));
+  EXPECT_TRUE(IsColor(At(0, -1.1f), kBlue));
+  EXPECT_TRUE(IsColor(At(0, -0.9f), kBlack));
+  band.GetMaterial().SetFloat(Material::kFillParameter, 1);
+  Capture();
+  EXPECT_TRUE(IsColor(At(0, -1.9f), kBlack));
+  band.GetMaterial().SetFloat(Material::kFillParameter, 0);
+  Capture();
+  EXPECT_TRUE(IsColor(At(0, 1.9f), kBlue));
+}
+
+TEST_F(OffscreenDrawTest, MaskClipsSpritesInItsRangeToItsPiecesAndMovesWithItsNode) {
+  Node& bottle = Node::Create("bottle");
+  auto& mask = bottle.AddComponent<SpriteMask>();
+  mask.backSortingOrder = 10;
+  mask.frontSortingOrder = 11;
+  // A union of two convex pieces: a square below and a triangle on top.
+  mask.pieces = {{{-1, -2}, {1, -2}, {1, 0}, {-1, 0}}, {{-1, 0}, {1, 0}, {0, 1}}};
+  auto& inside = AddSprite("band", SolidSprite(kBlue, 400, 400), 11, &bottle);
+  inside.maskInteraction = MaskInteraction::VisibleInsideMask;
+  auto& unmasked = AddSprite("glass", SolidSprite(kGreen, 50, 50), 11, &bottle);
+  unmasked.GetNode().SetLocalPosition({-1.5f, 1.5f, 0});
+  auto& outOfRange = AddSprite("other", SolidSprite(kRed, 50, 50), 12);
+  outOfRange.maskInteraction = MaskInteraction::VisibleInsideMask;
+  outOfRange.GetNode().SetLocalPosition({0, -1, 0});
+
+  Capture();
+  EXPECT_TRUE(IsColor(At(0.5f, -1.5f), kBlue));
+  EXPECT_TRUE(IsColor(At(0, 0.8f), kBlue));
+  EXPECT_TRUE(IsColor(At(0.8f, 0.8f), kBlack));  // beside the triangle
+  EXPECT_TRUE(IsColor(At(1.5f, -1), kBlack));
+  EXPECT_TRUE(IsColor(At(-1.5f, 1.5f), kGreen));
+  EXPECT_TRUE(IsColor(At(0, -1), kBlue));  // the red sprite has no mask at order 12
+
+  bottle.SetLocalPosition({1, 0, 0});
+  Capture();
+  EXPECT_TRUE(IsColor(At(1.8f, -1.5f), kBlue));
+  EXPECT_TRUE(IsColor(At(-0.5f, -1.5f), kBlack));
+}
+
+TEST_F(OffscreenDrawTest, LineShadesFromStartToEndColour) {
+  auto& line = Node::Create("line").AddComponent<LineRenderer>();
+  line.positions = {Vec3{-2, 0, 0}, Vec3{2, 0, 0}};
+  line.startColor = kRed;
+  line.endColor = kBlue;
+  line.width = 0.2f;
+  Capture();
+  EXPECT_GT(At(-1.9f, 0).r, 0.9f);
+  EXPECT_GT(At(1.9f, 0).b, 0.9f);
+  EXPECT_TRUE(IsColor(At(0, 0.2f), kBlack));
+}
+
+TEST_F(OffscreenDrawTest, ScreenshotIsAPngOfTheScreenSize) {
+  AddSprite("red", SolidSprite(kRed));
+  const auto path = std::filesystem::temp_directory_path() / "decant_render_shot.png";
+  std::string error;
+  ASSERT_TRUE(RenderSystem::Current().SaveScreenshot(path, error)) << error;
+  Texture shot(0, 0);
+  ASSERT_TRUE(LoadImageFile(path, shot, error)) << error;
+  std::filesystem::remove(path);
+  EXPECT_EQ(shot.Width(), 540);
+  EXPECT_EQ(shot.Height(), 960);
+  EXPECT_TRUE(IsColor(shot.GetPixel(270, 480), kRed));
+  EXPECT_TRUE(IsColor(shot.GetPixel(10, 10), kBlack));
+
+  ASSERT_TRUE(RenderSystem::Current().SetScreenSize(300, 200, error)) << error;
+  Capture();
+  EXPECT_EQ(frame.Width(), 300);
+  EXPECT_EQ(frame.Height(), 200);
+}
+
+TEST(ImageCodec, PngRoundTripAndDamagedBytes) {
+  Texture texture(3, 2);
+  texture.SetPixel(0, 0, {1, 0, 0, 1});
+  texture.SetPixel(2, 1, {0, 0, 1, 0.5f});
+  std::vector<std::uint8_t> png;
+  std::string error;
+  ASSERT_TRUE(EncodePng(texture, png, error)) << error;
+  Texture back(500, 500);
+  ASSERT_TRUE(DecodeImage(png, back, error)) << error;
+  EXPECT_EQ(back.Width(), 3);
+  EXPECT_EQ(back.Height(), 2);
+  EXPECT_EQ(back.Pixels(), texture.Pixels());
+
+  const std::vector<std::uint8_t> junk{1, 2, 3, 4, 5};
+  EXPECT_FALSE(DecodeImage(junk, back, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(back.Width(), 3);  // untouched
+  EXPECT_FALSE(EncodePng(Texture(0, 0), png, error));
+}
+
+}  // namespace
