@@ -2,6 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneGraph.h"
 
@@ -38,6 +40,30 @@ bool AnimationPlayer::Play(const std::string& name) {
   SetWantsUpdate(true);
   ApplyPose();
   return true;
+}
+
+void AnimationPlayer::Register(ComponentRegistry& registry) {
+  registry.Register<AnimationPlayer>("AnimationPlayer", [](AnimationPlayer& player, FieldReader& f) {
+    float speed = 1;
+    if (f.Read("speed", speed)) player.SetSpeed(speed);
+    if (!f.Has("clips")) return;
+    const nlohmann::json& clips = f.Json().at("clips");
+    if (!clips.is_array()) {
+      f.Bad("clips", "not a list");
+      return;
+    }
+    for (const nlohmann::json& entry : clips) {
+      if (entry.is_string()) {
+        const std::string name = entry.get<std::string>();
+        if (auto clip = Assets::Current().Resolve<AnimationClip>(name))
+          player.AddClip(std::move(clip));
+        else
+          f.Bad("clips", "no clip named \"" + name + "\"");
+      } else if (auto clip = AnimationClip::FromJson(entry, "an inline clip of " + player.GetNode().Name())) {
+        player.AddClip(std::make_shared<const AnimationClip>(std::move(*clip)));
+      }
+    }
+  });
 }
 
 const std::string& AnimationPlayer::CurrentClip() const {

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace engine::anim {
 
 class AnimationPlayer : public Component {
@@ -27,6 +31,10 @@ class AnimationPlayer : public Component {
   // The clip playing or last played, and its time in seconds.
   const std::string& CurrentClip() const;
   float Time() const { return time_; }
+
+  // Editor data: "AnimationPlayer" with "clips" (each a clip name, found under assets/clips, or a
+  // clip object inline) and "speed".
+  static void Register(ComponentRegistry& registry);
 
  protected:
   void Update() override;

@@ -1,5 +1,6 @@
 #include "engine/boot/Engine.h"
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,7 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
   saves_ = dataDir.empty() ? &SaveStore::InstallInMemory(app_) : &SaveStore::InstallFile(app_, dataDir);
 
   BoxCollider2D::Register(*components_);
+  anim::AnimationPlayer::Register(*components_);
   anim::ClipLibrary::Instance().SetFolder(assets_->Path("clips"));
   assets_->SetResolver<anim::AnimationClip>(
       [](const std::string& name) { return anim::ClipLibrary::Instance().Find(name); });

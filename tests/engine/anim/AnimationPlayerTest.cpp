@@ -1,10 +1,12 @@
 #include "engine/anim/AnimationPlayer.h"
 
 #include "engine/anim/ClipLibrary.h"
+#include "engine/boot/Engine.h"
 #include "engine/core/App.h"
 #include "engine/core/LogCapture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/TemplateLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,26 @@ TEST_F(AnimationPlayerTest, TrackNodeDestroyedWhilePlaying) {
   Frame(0.1);
   Frame(0.1);  // the picture is gone: nothing to turn, nothing touched
   EXPECT_TRUE(player.IsPlaying());
+}
+
+TEST(AnimationPlayerDataTest, TemplateNamesClipsFromTheAssetsFolderOrInline) {
+  Engine engine({.app = {}, .assets = std::string(DECANT_SOURCE_DIR) + "/tests/engine/anim"});
+  LogCapture log;
+  auto tpl = engine.Templates().Add("Bottle", nlohmann::json::parse(R"({
+    "components": [{"type": "AnimationPlayer", "speed": 2, "clips": ["Tilt_Test", "Nope",
+      {"name": "Back", "tracks": [{"path": "BottleImg", "keys": [{"time": 0, "value": 30}, {"time": 1, "value": 0}]}]}]}],
+    "children": [{"name": "BottleImg"}]
+  })"));
+  Node& bottle = tpl->Instantiate();
+  auto* player = bottle.GetComponent<AnimationPlayer>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_FLOAT_EQ(player->Speed(), 2);
+  EXPECT_TRUE(player->HasClip("Tilt_Test"));
+  EXPECT_TRUE(player->HasClip("Back"));
+  EXPECT_TRUE(log.Contains("no clip named \"Nope\"", LogLevel::Error));
+  player->Play("Tilt_Test");
+  engine.Frame(0.25);
+  EXPECT_FLOAT_EQ(bottle.Find("BottleImg")->LocalEulerAngles().z, 40);
 }
 
 TEST(ClipLibraryTest, LoadsByNameFromItsFolderOnce) {
