@@ -1,10 +1,11 @@
 #pragma once
 // The framework's static helpers: weighted random choice, shuffle and small sorts (Utils.cpp),
 // the text scrambler, colour and number parsing (UtilsText.cpp), and 2D/3D geometry
-// (UtilsGeometry.cpp). Randomness comes from the current App's generator. Text that does not
+// (UtilsGeometry.cpp), child lookup (UtilsFind.cpp). Randomness comes from the current App's generator. Text that does not
 // parse throws std::invalid_argument, or std::out_of_range when the number does not fit.
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Node.h"
 #include "packages/common/BigInt.h"
 #include "packages/common/SortData.h"
 
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -83,6 +85,24 @@ class Utils {
                                      float percent = 0.5f);
   static float GetFillX(float width, float f);
   static float GetFloatDis(float f1, float f2);
+
+  // The node at the slash-separated child path under `go` ("Unlocked_/Bt/Fill"); a missing child
+  // throws std::out_of_range naming the path.
+  static engine::Node& Find(engine::Node& go, std::string_view path);
+  // The component of kind T on that child (null when it has none), or the child itself for
+  // T = engine::Node; from a node or from a component's node.
+  template <typename T>
+  static T* Find(engine::Node& go, std::string_view path) {
+    engine::Node& child = Find(go, path);
+    if constexpr (std::is_same_v<T, engine::Node>)
+      return &child;
+    else
+      return child.GetComponent<T>();
+  }
+  template <typename T>
+  static T* Find(const engine::Component& go, std::string_view path) {
+    return Find<T>(go.GetNode(), path);
+  }
 };
 
 }  // namespace Common

@@ -1,0 +1,29 @@
+#include "game/mgr/GameMgr.h"
+
+#include "engine/core/App.h"
+#include "engine/scene/Node.h"
+
+GameMgr::~GameMgr() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void GameMgr::Init(bool isLocalTime) {
+  static_cast<void>(isLocalTime);
+  if (isInit_) return;
+  isInit_ = true;
+  engine::App::Current().OnTeardown([] { isInit_ = false; });
+  InitAB();
+}
+
+void GameMgr::InitAB() {}
+
+void GameMgr::Awake() {
+  if (instance_ && instance_ != this) {
+    engine::Node::Destroy(&GetNode());
+    return;
+  }
+  instance_ = this;
+  engine::Node::DontDestroyOnLoad(&GetNode());
+}
+
+void GameMgr::Start() { Init(false); }

@@ -1,0 +1,16 @@
+#include "game/mgr/GameSetup.h"
+
+#include "engine/boot/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/mgr/GameMgr.h"
+#include "game/mgr/LoadControl.h"
+
+namespace Game {
+
+void Setup(engine::Engine& engine) {
+  engine::ComponentRegistry& components = engine.Components();
+  components.Register<GameMgr>("GameMgr");
+  components.Register<LoadControl>("LoadControl");
+}
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+#include "engine/boot/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/SceneType.h"
+#include "game/mgr/GameMgr.h"
+#include "game/mgr/GameSetup.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  void SetUp() override { Game::Setup(engine); }
+  std::size_t GameMgrCount() {
+    std::size_t n = 0;
+    for (Node* root : engine.Graph().Roots()) n += root->GetComponentsInChildren<GameMgr>().size();
+    return n;
+  }
+};
+
+TEST(SceneTypeNames, AreTheScenesNames) {
+  EXPECT_EQ(SceneTypeName(SceneType::Load), "Load");
+  EXPECT_EQ(SceneTypeName(SceneType::Game), "Game");
+  EXPECT_EQ(SceneTypeFromName("Game"), SceneType::Game);
+  EXPECT_EQ(SceneTypeFromName("game"), std::nullopt);
+}
+
+TEST_F(StartupTest, LoadSceneInitialisesOnceAndMovesOnToTheGame) {
+  EXPECT_FALSE(GameMgr::IsInit());
+  engine.Scenes().LoadScene("Load");
+  engine.Frame();
+  EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Load");
+  engine.Frames(60);
+  EXPECT_TRUE(GameMgr::IsInit());
+  EXPECT_EQ(engine.GetApp().GetTime().TargetFrameRate(), 60);
+  EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Game");
+  ASSERT_NE(GameMgr::Instance(), nullptr);
+}
+
+TEST_F(StartupTest, ReloadingTheGameLeavesExactlyOneGameMgr) {
+  engine.Scenes().LoadScene("Game");
+  engine.Frames(2);
+  GameMgr* first = GameMgr::Instance();
+  ASSERT_NE(first, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    engine.Scenes().LoadScene("Game");
+    engine.Frames(2);
+  }
+  EXPECT_EQ(GameMgr::Instance(), first);
+  EXPECT_EQ(GameMgrCount(), 1u);
+  EXPECT_TRUE(first->GetNode().KeptAcrossLoads());
+}
+
+}  // namespace
+
+TEST(StartupFresh, InitHoldsForTheAppAndAFreshAppBeginsWithout) {
+  {
+    Engine engine;
+    GameMgr::Init(false);
+    GameMgr::Init(true);
+    EXPECT_TRUE(GameMgr::IsInit());
+  }
+  Engine engine;
+  EXPECT_FALSE(GameMgr::IsInit());
+}
