@@ -39,10 +39,12 @@ void TweenRunner::Step(double delta) {
 
 void TweenRunner::KillTarget(const void* key, bool complete) {
   ++walking_;
-  for (std::size_t i = 0, n = active_.size(); i < n; ++i)
+  // Tweens started before this call, also during this frame's walk; not those a completion here
+  // starts.
+  const std::size_t activeCount = active_.size(), addedCount = added_.size();
+  for (std::size_t i = 0; i < activeCount; ++i)
     if (!active_[i]->nested) active_[i]->KillTarget(key, complete);
-  // Tweens started during this frame's walk, but not those a completion here starts.
-  for (std::size_t i = 0, n = added_.size(); i < n; ++i) {
+  for (std::size_t i = 0; i < addedCount; ++i) {
     std::shared_ptr<Tweener> t = added_[i];  // added_ may grow meanwhile
     if (!t->nested) t->KillTarget(key, complete);
   }

@@ -108,6 +108,21 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
   EXPECT_NEAR(second, 0.5f, 1e-4f);
 }
 
+TEST_F(TweenTest, KillByTargetFromACallbackDuringTheWalk) {
+  int key = 0;
+  float b = 0, c = 0;
+  ToValue(1, 0.1f).OnComplete([&] { Kill(&key, true); });
+  To([&] { return b; }, [&](float v) { b = v; }, 1, 10).SetTarget(&key).OnComplete([&] {
+    // Started by a completion inside a kill: survives that kill, steps from the next frame.
+    To([&] { return c; }, [&](float v) { c = v; }, 1, 0.1f).SetTarget(&key).SetEase(Ease::Linear);
+  });
+  Frame(0.1);
+  EXPECT_EQ(b, 1.f);
+  EXPECT_EQ(c, 0.f);
+  Frame(0.05);
+  EXPECT_NEAR(c, 0.5f, 1e-4f);
+}
+
 TEST_F(TweenTest, UpdateCallbackMayKillItsOwnTween) {
   Tween t;
   int completions = 0;
