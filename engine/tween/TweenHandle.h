@@ -34,6 +34,7 @@ class TweenHandle {
   }
   bool IsActive() const { return core_ && core_->IsActive(); }
   bool IsComplete() const { return core_ && core_->IsComplete(); }
+  // Seconds from start to end, its delay included.
   double Duration() const { return core_ ? core_->Span() : 0; }
   explicit operator bool() const { return core_ != nullptr; }
 
