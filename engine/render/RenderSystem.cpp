@@ -35,7 +35,9 @@ void RenderSystem::Unregister(Drawable& drawable, const Node& node) {
     std::erase(it->second, &drawable);
     if (it->second.empty()) byNode_.erase(it);
   }
-  if (drawable.DrawKind() == Drawable::Kind::Camera) std::erase(cameras_, static_cast<Camera*>(&drawable));
+  // Compared as addresses: a drawable torn down with its node is no longer a Camera here.
+  if (drawable.DrawKind() == Drawable::Kind::Camera)
+    std::erase_if(cameras_, [&drawable](const Camera* c) { return static_cast<const void*>(c) == &drawable; });
 }
 
 Camera* RenderSystem::MainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }

@@ -1,6 +1,8 @@
 // decant-art: makes the game's pictures from code.
 //   decant-art draw RESOURCES_DIR        writes every picture below RESOURCES_DIR/Textures
 //   decant-art preview OUT.png           a sample shelf of every bottle look with water in it
+//   decant-art templates ASSETS_DIR      writes the bottle, band and stream templates, the tilt
+//                                        clips and the pictures' pivot sidecars
 //   decant-art geometry                  prints each bottle look's geometry as JSON
 //   decant-art palette COUNT [#RRGGBB..] proposes a colour table that keeps the given colours
 //   decant-art check-palette FILE        fails when two colours of FILE's "colors" look alike
@@ -31,6 +33,14 @@ constexpr float kMinSeparation = 10.f;
 
 json Point(Vec p) { return json::array({p.x, p.y}); }
 
+std::string ClipName(bool left, int k) {
+  std::string name = "Bottle_Rot_";
+  name += left ? 'L' : 'R';
+  name += '_';
+  name += std::to_string(k);
+  return name;
+}
+
 json Geometry(const BottleShape& s) {
   PictureFrame f = FrameFor(s);
   json mask = json::array();
@@ -46,7 +56,7 @@ json Geometry(const BottleShape& s) {
     for (int k = 0; k < 4; ++k) {
       json keys = json::array();
       for (const ClipKey& key : s.Clip(k, side == 0)) keys.push_back(json::array({key.time, key.angle}));
-      clips[std::string("Bottle_Rot_") + (side == 0 ? "L" : "R") + "_" + std::to_string(k)] = keys;
+      clips[ClipName(side == 0, k)] = keys;
     }
   }
   return {{"name", s.name},
@@ -130,6 +140,103 @@ int Preview(const std::string& out) {
   return board.SavePng(out) ? 0 : 1;
 }
 
+// Travel and tilt speeds of every bottle look: a pour takes 1 / 1.4 s each way and as long to tilt.
+constexpr float kBottleSpeed = 1.4f;
+
+json Node(const std::string& name, Vec position, json components = json::array(), json children = json::array()) {
+  json node = {{"name", name}, {"position", Point(position)}};
+  if (!components.empty()) node["components"] = std::move(components);
+  if (!children.empty()) node["children"] = std::move(children);
+  return node;
+}
+
+json BottleTemplate(const BottleShape& s) {
+  PictureFrame f = FrameFor(s);
+  json mask = json::array();
+  for (const auto& piece : s.MaskPieces()) {
+    json poly = json::array();
+    for (const Vec& p : piece) poly.push_back(Point(p));
+    mask.push_back(poly);
+  }
+  json points = json::array();
+  int i = 0;
+  for (const Vec& p : s.BottomPoints()) {
+    std::string name = std::to_string(i++);
+    name.insert(name.begin(), 'P');
+    points.push_back(Node(name, p));
+  }
+  std::string picture = "Bottle_" + s.name;
+  json image = Node("BottleImg", {0, 0},
+                    json::array({{{"type", "SpriteRenderer"}, {"sprite", picture}, {"sortingOrder", 11}}}),
+                    json::array({
+                        Node("Mask", {0, 0}, json::array({{{"type", "SpriteMask"}, {"pieces", mask}, {"frontSortingOrder", 11}, {"backSortingOrder", 10}}})),
+                        Node("LeftLip", s.Lip(true)),
+                        Node("RightLip", s.Lip(false)),
+                        Node("MostDownPos", {0, 0}, json::array(), points),
+                        Node("Shine", {0, 0}, json::array({{{"type", "SpriteRenderer"}, {"sprite", picture + "_Shine"}, {"sortingOrder", 12}}})),
+                    }));
+  json clips = json::array();
+  for (bool left : {true, false})
+    for (int k = 0; k < 4; ++k) clips.push_back(ClipName(left, k));
+  float height = f.maxY - f.minY;
+  json root = Node(picture, {0, 0},
+                   json::array({
+                       {{"type", "BottleItem"}, {"speed", kBottleSpeed}, {"rotSpeed", kBottleSpeed}, {"spriteMask", "BottleImg/Mask"},
+                        {"leftTr", "BottleImg/LeftLip"}, {"rightTr", "BottleImg/RightLip"}, {"bottleImgTr", "BottleImg"},
+                        {"bottleColorTemplate", "BottleColor"}, {"rotValues", s.RotValues()}},
+                       {{"type", "BoxCollider2D"}, {"size", json::array({f.maxX - f.minX, height})},
+                        {"offset", json::array({0, (f.maxY + f.minY) * 0.5f})}},
+                       {{"type", "AnimationPlayer"}, {"clips", clips}},
+                   }),
+                   json::array({image, Node("Colors", {0, s.BottomY()})}));
+  return root;
+}
+
+// One set of tilt clips serves every look: each clip turns as far as the look that needs most.
+json TiltClip(int k, bool left) {
+  std::vector<ClipKey> keys;
+  for (const BottleShape& s : AllBottleShapes()) {
+    std::vector<ClipKey> mine = s.Clip(k, left);
+    if (keys.empty() || std::fabs(mine[1].angle) > std::fabs(keys[1].angle)) keys = mine;
+  }
+  json track = json::array();
+  for (const ClipKey& key : keys) track.push_back({{"time", key.time}, {"value", key.angle}});
+  return {{"name", ClipName(left, k)}, {"tracks", json::array({{{"path", "BottleImg"}, {"keys", track}}})}};
+}
+
+bool WriteJson(const std::filesystem::path& path, const json& doc) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path);
+  out << doc.dump(1) << "\n";
+  if (!out) std::fprintf(stderr, "decant-art: cannot write %s\n", path.string().c_str());
+  return static_cast<bool>(out);
+}
+
+int Templates(const std::filesystem::path& assets) {
+  bool ok = true;
+  std::filesystem::path textures = assets / "resources" / "Textures";
+  for (const BottleShape& s : AllBottleShapes()) {
+    PictureFrame f = FrameFor(s);
+    ok &= WriteJson(assets / "templates" / ("Bottle_" + s.name + ".json"), BottleTemplate(s));
+    json sidecar = {{"pixelsPerUnit", f.pixelsPerUnit}, {"pivot", Point(f.Pivot())}};
+    ok &= WriteJson(textures / ("Bottle_" + s.name + ".json"), sidecar);
+    ok &= WriteJson(textures / ("Bottle_" + s.name + "_Shine.json"), sidecar);
+  }
+  ok &= WriteJson(textures / "Band.json", {{"pixelsPerUnit", kBandPixelsPerUnit}, {"pivot", json::array({0.5, 0})}});
+  ok &= WriteJson(assets / "templates" / "BottleColor.json",
+                  Node("BottleColor", {0, 0},
+                       json::array({{{"type", "SpriteRenderer"}, {"sprite", "Band"}, {"maskInteraction", "VisibleInsideMask"}},
+                                    {{"type", "BottleColorItem"}, {"colorSpr", ""}}})));
+  ok &= WriteJson(assets / "templates" / "StreamLine.json",
+                  Node("StreamLine", {0, 0}, json::array({{{"type", "LineRenderer"}, {"width", 0.16}, {"sortingOrder", 5000}}})));
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < 4; ++k) {
+      json clip = TiltClip(k, side == 0);
+      ok &= WriteJson(assets / "clips" / (clip["name"].get<std::string>() + ".json"), clip);
+    }
+  return ok ? 0 : 1;
+}
+
 bool ParseHex(const std::string& text, Rgba& out) {
   std::string digits = text[0] == '#' ? text.substr(1) : text;
   if (digits.size() != 6 && digits.size() != 8) return false;
@@ -199,6 +306,7 @@ int CheckPalette(const std::string& path) {
 int main(int argc, char** argv) {
   std::string command = argc > 1 ? argv[1] : "";
   if (command == "draw" && argc == 3) return Draw(argv[2]);
+  if (command == "templates" && argc == 3) return Templates(argv[2]);
   if (command == "preview" && argc == 3) return Preview(argv[2]);
   if (command == "geometry") {
     json all = json::array();

@@ -1,0 +1,279 @@
+#include "game/water/GameControl.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
+#include "game/mgr/GamePrefs.h"
+#include "game/water/BoardLayout.h"
+#include "game/water/BottleItem.h"
+#include "game/water/LevelMgr.h"
+
+#include <algorithm>
+
+namespace Water {
+
+using engine::Node;
+using engine::Vec3;
+
+namespace {
+
+GameControl*& Current() {
+  static GameControl* instance = nullptr;
+  return instance;
+}
+
+template <typename T>
+const T& Cycle(const std::vector<T>& list, int level) {
+  int n = static_cast<int>(list.size());
+  return list[static_cast<std::size_t>(((level - 1) % n + n) % n)];
+}
+
+}  // namespace
+
+GameControl::GameControl() { Current() = this; }
+
+GameControl::~GameControl() {
+  if (Current() == this) Current() = nullptr;
+}
+
+GameControl* GameControl::Instance() { return Current(); }
+
+void GameControl::Awake() { SetWantsUpdate(true); }
+
+void GameControl::OnDestroy() {
+  if (Current() == this) Current() = nullptr;
+}
+
+void GameControl::Start() {
+  int level = GamePrefs::Instance().CurLevel();
+  if (bgImg && !bgTexs.empty()) bgImg->sprite = std::const_pointer_cast<engine::render::Sprite>(Cycle(bgTexs, level));
+  if (bottleTemplates.empty()) {
+    engine::Log::Error("GameControl: no bottle templates; the board stays empty");
+    return;
+  }
+  bottleTemplate = Cycle(bottleTemplates, level);
+  lineRenderers.clear();
+  withdrawDatas.clear();
+  bottleItems.clear();
+  const Level& data = LevelMgr::GetLevel(level);
+  engine::Log::Debug("levelData{0}", data.lv);
+  for (const LevelBottle& bottle : data.bottles) CreateBottle(bottle.colorIndexs);
+  RefreshBottlePos();
+}
+
+BottleItem* GameControl::CreateBottle(const std::vector<int>& units) {
+  Node& clone = bottleTemplate->Instantiate(&GetNode());
+  clone.SetActive(true);
+  BottleItem* bottle = clone.GetComponent<BottleItem>();
+  if (!bottle) {
+    engine::Log::Error("GameControl: the bottle template \"{0}\" has no BottleItem", bottleTemplate->Name());
+    engine::Node::Destroy(&clone);
+    return nullptr;
+  }
+  bottle->Init(units, static_cast<int>(bottleItems.size()));
+  bottleItems.push_back(bottle);
+  return bottle;
+}
+
+void GameControl::RefreshBottlePos() {
+  BoardLayout layout = BoardLayout::For(static_cast<int>(bottleItems.size()));
+  float y = GetNode().WorldPosition().y;
+  for (std::size_t i = 0; i < bottleItems.size(); ++i) bottleItems[i]->SetPos(layout.Position(static_cast<int>(i), y, gapY));
+  cameraWidth_ = layout.CameraWidth();
+  FitCamera();
+  FitBackground();
+}
+
+void GameControl::FitCamera() {
+  engine::render::Camera* camera = engine::render::Camera::Main();
+  if (!camera || !camera->orthographic) return;
+  // Keeps a box of the layout's width and kViewHeight wholly in view.
+  const auto& screen = engine::render::RenderSystem::Current();
+  float aspect = static_cast<float>(screen.Height()) / static_cast<float>(std::max(screen.Width(), 1));
+  camera->orthographicSize = std::max(cameraWidth_ * 0.5f * aspect, kViewHeight * 0.5f);
+}
+
+void GameControl::FitBackground() {
+  engine::render::Camera* camera = engine::render::Camera::Main();
+  if (!bgImg || !bgImg->sprite || !camera || !camera->orthographic) return;
+  // Cover the whole view around the camera, keeping the picture's proportions.
+  const auto& screen = engine::render::RenderSystem::Current();
+  float viewHeight = camera->orthographicSize * 2;
+  float viewWidth = viewHeight * static_cast<float>(screen.Width()) / static_cast<float>(std::max(screen.Height(), 1));
+  engine::Vec2 size = bgImg->sprite->Size();
+  float scale = std::max(viewWidth / size.x, viewHeight / size.y);
+  Node& node = bgImg->GetNode();
+  Vec3 at = camera->Position();
+  node.SetWorldPosition({at.x, at.y, node.WorldPosition().z});
+  node.SetLocalScale({scale, scale, 1});
+}
+
+void GameControl::AddBottle() {
+  if (!bottleTemplate) return;
+  CreateBottle({});
+  RefreshBottlePos();
+}
+
+void GameControl::Restart() { engine::SceneManager::Current().LoadScene("Game"); }
+
+bool GameControl::PD_IsIdle() const {
+  return std::none_of(bottleItems.begin(), bottleItems.end(),
+                      [](const BottleItem* b) { return b->IsOut() || b->IsBeIn(); });
+}
+
+void GameControl::SaveWithdraw() {
+  std::vector<LevelBottle> bottles;
+  bottles.reserve(bottleItems.size());
+  for (const BottleItem* b : bottleItems) bottles.push_back({b->GetColorIndexs()});
+  withdrawDatas.emplace_back(std::move(bottles));
+}
+
+void GameControl::Withdraw() {
+  if (withdrawDatas.empty()) return;
+  WithdrawData data = std::move(withdrawDatas.back());
+  withdrawDatas.pop_back();
+  for (std::size_t i = 0; i < data.bottles.size() && i < bottleItems.size(); ++i) {
+    bottleItems[i]->SetColor(data.bottles[i].colorIndexs);
+  }
+}
+
+void GameControl::EndColorOut() {
+  bool allDone = std::all_of(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) { return b->PD_IsComplete(); });
+  if (allDone) {
+    engine::Log::Debug("game over");
+    GamePrefs& prefs = GamePrefs::Instance();
+    prefs.SetCurLevel(prefs.CurLevel() + 1);
+    Win();
+  }
+  int finished = static_cast<int>(
+      std::count_if(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) { return b->PD_IsComplete(); }));
+  if (stepCount < finished) ++stepCount;
+}
+
+void GameControl::Win() { StartRoutine(WinIE()); }
+
+engine::Routine GameControl::WinIE() {
+  // Until the win screen exists, the next level follows after a short pause.
+  co_await engine::WaitForSeconds{kWinPause};
+  NextLevel();
+}
+
+engine::Color GameControl::GetColor(int index) const {
+  if (colors.empty()) return {1, 1, 1, 1};
+  int n = static_cast<int>(colors.size());
+  if (index < 0) index = 0;
+  return colors[static_cast<std::size_t>(index % n)];
+}
+
+engine::render::LineRenderer* GameControl::GetLine() {
+  if (!lineRenderers.empty()) {
+    engine::render::LineRenderer* line = lineRenderers.front();
+    lineRenderers.pop_front();
+    return line;
+  }
+  Node& node = lineTemplate->Instantiate(&GetNode());
+  auto* line = node.GetComponent<engine::render::LineRenderer>();
+  if (!line) line = &node.AddComponent<engine::render::LineRenderer>();
+  return line;
+}
+
+void GameControl::RecyclingLine(engine::render::LineRenderer* lineRenderer) {
+  lineRenderer->GetNode().SetActive(false);
+  lineRenderers.push_back(lineRenderer);
+}
+
+void GameControl::ShowLine(engine::render::LineRenderer& line, Vec3 from, Vec3 to, engine::Color color) {
+  line.startColor = color;
+  line.endColor = color;
+  line.SetPosition(0, from);
+  line.SetPosition(1, to);
+  line.GetNode().SetActive(true);
+}
+
+void GameControl::Update() {
+  engine::Input& input = engine::Input::Current();
+  GamePrefs& prefs = GamePrefs::Instance();
+  if (input.KeyDown(engine::Key::A)) {
+    prefs.SetCurLevel(std::max(prefs.CurLevel() - 1, 1));
+    Restart();
+  }
+  if (input.KeyDown(engine::Key::D)) {
+    prefs.SetCurLevel(prefs.CurLevel() + 1);
+    Restart();
+  }
+  if (input.KeyDown(engine::Key::Q)) AddBottle();
+  // Until the HUD exists its restart and undo buttons are keys.
+  if (input.KeyDown(engine::Key::R)) Restart();
+  if (input.KeyDown(engine::Key::U) && PD_IsIdle()) Withdraw();
+  if (input.PointerDown()) TapScreen(input.PointerPosition());
+  FitBackground();
+}
+
+void GameControl::TapScreen(engine::Vec2 screen) {
+  engine::render::Camera* camera = engine::render::Camera::Main();
+  if (!camera) return;
+  Vec3 world = camera->ScreenToWorldPoint({screen.x, static_cast<float>(engine::render::RenderSystem::Current().Height()) - screen.y, 0});
+  engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint(world.XY());
+  if (!hit) return;
+  TapBottle(hit->GetNode().GetComponentInParent<BottleItem>());
+}
+
+void GameControl::TapBottle(BottleItem* b) {
+  if (!b) return;
+  if (b == lastInBottle && lastInBottle && lastOutBottle && b->IsBeIn()) {
+    lastInBottle->Speed();
+    lastOutBottle->Speed();
+  }
+  if (!outBottle) {
+    if (b->PD_IsComplete() || b->IsBeIn() || b->IsOut() || !b->PD_IsHaveColor()) return;
+    outBottle = b;
+    b->Click();
+    lastInBottle = nullptr;
+    lastOutBottle = nullptr;
+    return;
+  }
+  inBottle = b;
+  if (inBottle == outBottle) {
+    outBottle->ClearClick();
+    outBottle = nullptr;
+    inBottle = nullptr;
+    return;
+  }
+  if (inBottle->IsOut()) {
+    inBottle = nullptr;
+    return;
+  }
+  if (inBottle->PD_TopColor(outBottle->GetTopColorIndex())) {
+    outBottle->StartColorOut(inBottle);
+    lastOutBottle = outBottle;
+    lastInBottle = inBottle;
+  } else {
+    outBottle->ClearClick();
+  }
+  outBottle = nullptr;
+  inBottle = nullptr;
+}
+
+engine::Vec2 GameControl::ScreenPointOfBottle(int i) const {
+  engine::render::Camera* camera = engine::render::Camera::Main();
+  if (!camera || i < 0 || i >= static_cast<int>(bottleItems.size())) return {-1, -1};
+  Vec3 screen = camera->WorldToScreenPoint(bottleItems[static_cast<std::size_t>(i)]->defPos);
+  return {screen.x, static_cast<float>(engine::render::RenderSystem::Current().Height()) - screen.y};
+}
+
+int GameControl::SelectedIndex() const {
+  if (!outBottle) return -1;
+  auto it = std::find(bottleItems.begin(), bottleItems.end(), outBottle);
+  return it == bottleItems.end() ? -1 : static_cast<int>(it - bottleItems.begin());
+}
+
+}  // namespace Water

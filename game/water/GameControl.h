@@ -1,0 +1,103 @@
+#pragma once
+// Runs one level on the game scene: builds the bottles of the saved level, lays them out, turns
+// taps into pours, keeps the undo history, detects the win, and serves the pour animation with
+// display colours and pooled stream lines.
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "game/water/WithdrawData.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class ComponentRegistry;
+class Template;
+namespace render {
+class LineRenderer;
+class SpriteRenderer;
+}  // namespace render
+}  // namespace engine
+
+namespace Water {
+
+class BottleItem;
+
+class GameControl : public engine::Component {
+ public:
+  GameControl();
+  ~GameControl() override;
+
+  // The current board, or null.
+  static GameControl* Instance();
+
+  void AddBottle();
+  void Restart();
+  void NextLevel() { Restart(); }
+  bool PD_IsIdle() const;
+  bool PD_CanWithdraw() const { return !withdrawDatas.empty(); }
+  void Withdraw();
+  void SaveWithdraw();
+  void EndColorOut();
+  void Win();
+  engine::Color GetColor(int index) const;
+  engine::render::LineRenderer* GetLine();
+  void RecyclingLine(engine::render::LineRenderer* lineRenderer);
+  // Shows a pooled line between two points in one colour.
+  static void ShowLine(engine::render::LineRenderer& line, engine::Vec3 from, engine::Vec3 to, engine::Color color);
+
+  // A tap on the bottle under a screen point (pixels from the top left), as the pointer gives it.
+  void TapScreen(engine::Vec2 screen);
+  // A tap on bottle B itself.
+  void TapBottle(BottleItem* b);
+  // The screen point over bottle i's home position (pixels from the top left).
+  engine::Vec2 ScreenPointOfBottle(int i) const;
+  // The index of the lifted source bottle, or -1.
+  int SelectedIndex() const;
+  float CameraWidth() const { return cameraWidth_; }
+
+  // Editor data: "GameControl" and the bottle's parts.
+  static void Register(engine::ComponentRegistry& registry);
+
+  // Fields, in the order of the board's data.
+  std::vector<std::shared_ptr<const engine::Template>> bottleTemplates;  // editor-set
+  std::shared_ptr<const engine::Template> bottleTemplate;
+  std::shared_ptr<const engine::Template> lineTemplate;  // editor-set
+  std::vector<BottleItem*> bottleItems;
+  std::deque<engine::render::LineRenderer*> lineRenderers;
+  engine::render::MaterialPtr fillMat;  // editor-set
+  float gapY = 5;                       // editor-set
+  BottleItem* inBottle = nullptr;
+  BottleItem* outBottle = nullptr;
+  BottleItem* lastInBottle = nullptr;
+  BottleItem* lastOutBottle = nullptr;
+  std::vector<engine::Color> colors;  // editor-set
+  std::vector<WithdrawData> withdrawDatas;
+  int stepCount = 0;
+  std::vector<std::shared_ptr<const engine::render::Sprite>> bgTexs;  // editor-set
+  engine::render::SpriteRenderer* bgImg = nullptr;                     // editor-set
+
+  // Seconds between the last pour of a won level and the next level.
+  static constexpr float kWinPause = 1.0f;
+  // Height of the world box the camera keeps in view: three rows of bottles.
+  static constexpr float kViewHeight = 16.f;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  BottleItem* CreateBottle(const std::vector<int>& units);
+  void RefreshBottlePos();
+  void FitCamera();
+  void FitBackground();
+  engine::Routine WinIE();
+
+  float cameraWidth_ = 0;
+};
+
+}  // namespace Water
