@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
+#include "game/water/PuzzleComponents.h"
 
 namespace Game {
 
@@ -11,6 +12,8 @@ void Setup(engine::Engine& engine) {
   engine::ComponentRegistry& components = engine.Components();
   components.Register<GameMgr>("GameMgr");
   components.Register<LoadControl>("LoadControl");
+  Water::RegisterDrawingComponents(components, engine.GetAssets());
+  Water::RegisterPuzzleComponents(components);
 }
 
 }  // namespace Game

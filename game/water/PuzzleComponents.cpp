@@ -1,6 +1,5 @@
 #include "game/water/PuzzleComponents.h"
 
-#include "engine/anim/AnimationPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/LineRenderer.h"
@@ -94,11 +93,6 @@ void RegisterDrawingComponents(engine::ComponentRegistry& registry, engine::Asse
     f.Read("orthographic", c.orthographic);
     f.Read("orthographicSize", c.orthographicSize);
     f.Read("backgroundColor", c.backgroundColor);
-  });
-  registry.Register<engine::anim::AnimationPlayer>("AnimationPlayer", [](engine::anim::AnimationPlayer& c, engine::FieldReader& f) {
-    std::vector<std::shared_ptr<const engine::anim::AnimationClip>> clips;
-    f.AssetList("clips", clips);
-    for (auto& clip : clips) c.AddClip(clip);
   });
 }
 

@@ -8,7 +8,7 @@ class ComponentRegistry;
 namespace Water {
 
 void RegisterPuzzleComponents(engine::ComponentRegistry& registry);
-// The engine's drawing and animation components and picture assets ("Textures/<name>"), which
+// The engine's drawing components and picture assets ("Textures/<name>"), which
 // the board's data names.
 void RegisterDrawingComponents(engine::ComponentRegistry& registry, engine::Assets& assets);
 

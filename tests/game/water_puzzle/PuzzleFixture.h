@@ -8,10 +8,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/mgr/GamePrefs.h"
+#include "game/mgr/GameSetup.h"
 #include "game/water/BottleItem.h"
 #include "game/water/GameControl.h"
 #include "game/water/LevelMgr.h"
-#include "game/water/PuzzleComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,7 @@ class PuzzleFixture : public ::testing::Test {
  protected:
   PuzzleFixture() : engine_(Options()) {
     engine::render::RenderSystem::Install(engine_.GetApp(), std::make_unique<engine::render::NullBackend>(540, 960));
-    Water::RegisterDrawingComponents(engine_.Components(), engine_.GetAssets());
-    Water::RegisterPuzzleComponents(engine_.Components());
+    Game::Setup(engine_);
   }
 
   // Loads the game scene on a board of the given bottles (bottom unit first).
