@@ -4,12 +4,17 @@
 #include "engine/anim/ClipLibrary.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/ui/UiComponents.h"
 
 #include <memory>
 
@@ -25,8 +30,14 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
   const auto& dataDir = app_.Options().dataDir;
   saves_ = dataDir.empty() ? &SaveStore::InstallInMemory(app_) : &SaveStore::InstallFile(app_, dataDir);
 
+  render_ = &render::RenderSystem::Install(app_, std::make_unique<render::NullBackend>());
+  textures_ = &app_.AddService(std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures")));
+  textures_->ResolveThrough(*assets_);
+
   BoxCollider2D::Register(*components_);
   anim::AnimationPlayer::Register(*components_);
+  render::RegisterRenderComponents(*components_);
+  ui::RegisterUiComponents(*components_);
   anim::ClipLibrary::Instance().SetFolder(assets_->Path("clips"));
   assets_->SetResolver<anim::AnimationClip>(
       [](const std::string& name) { return anim::ClipLibrary::Instance().Find(name); });

@@ -1,7 +1,7 @@
 #pragma once
 // The standard services in one place, for the program and for tests alike: the App (time, frame
 // loop, routines, settings), assets, component types, templates, the scene graph and loader,
-// input and the save store (a file in the data folder, in memory without one).
+// input, drawing (on the null backend until the program opens a window or an offscreen target) and the save store (a file in the data folder, in memory without one).
 #include "engine/core/App.h"
 
 #include <filesystem>
@@ -15,6 +15,10 @@ class SaveStore;
 class SceneGraph;
 class SceneManager;
 class TemplateLibrary;
+namespace render {
+class RenderSystem;
+class TextureLibrary;
+}  // namespace render
 
 struct EngineOptions {
   AppOptions app;
@@ -36,6 +40,8 @@ class Engine {
   SceneManager& Scenes() { return *scenes_; }
   Input& GetInput() { return *input_; }
   SaveStore& Saves() { return *saves_; }
+  render::RenderSystem& Render() { return *render_; }
+  render::TextureLibrary& Textures() { return *textures_; }
 
   // One frame of `delta` seconds.
   void Frame(double delta = 1.0 / 60.0) { app_.Loop().Step(delta); }
@@ -50,6 +56,8 @@ class Engine {
   SceneManager* scenes_;
   Input* input_;
   SaveStore* saves_;
+  render::RenderSystem* render_;
+  render::TextureLibrary* textures_;
 };
 
 }  // namespace engine

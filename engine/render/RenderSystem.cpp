@@ -7,6 +7,7 @@
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine::render {
 
@@ -21,12 +22,17 @@ RenderSystem& RenderSystem::Install(App& app, std::unique_ptr<RenderBackend> bac
   return app.AddService(std::make_unique<RenderSystem>(app, std::move(backend)));
 }
 
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+  assert(backend);
+  backend_ = std::move(backend);
+}
+
 RenderSystem& RenderSystem::Current() { return App::Current().Service<RenderSystem>(); }
 
 void RenderSystem::Register(Drawable& drawable, const Node& node) {
   auto& list = byNode_[&node];
   if (std::find(list.begin(), list.end(), &drawable) == list.end()) list.push_back(&drawable);
-  if (drawable.DrawKind() == Drawable::Kind::Camera) cameras_.push_back(static_cast<Camera*>(&drawable));
+  if (drawable.DrawKind() == Drawable::Kind::Camera) cameras_.push_back(&drawable);
 }
 
 void RenderSystem::Unregister(Drawable& drawable, const Node& node) {
@@ -35,12 +41,11 @@ void RenderSystem::Unregister(Drawable& drawable, const Node& node) {
     std::erase(it->second, &drawable);
     if (it->second.empty()) byNode_.erase(it);
   }
-  // Compared as addresses: a drawable torn down with its node is no longer a Camera here.
-  if (drawable.DrawKind() == Drawable::Kind::Camera)
-    std::erase_if(cameras_, [&drawable](const Camera* c) { return static_cast<const void*>(c) == &drawable; });
+  // By address only: this may run from the drawable's own destructor.
+  std::erase(cameras_, &drawable);
 }
 
-Camera* RenderSystem::MainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+Camera* RenderSystem::MainCamera() const { return cameras_.empty() ? nullptr : static_cast<Camera*>(cameras_.front()); }
 
 void RenderSystem::Visit(const Node& node, int canvas) {
   if (!node.ActiveSelf()) return;

@@ -34,6 +34,8 @@ class RenderSystem {
   static RenderSystem& Current();
 
   RenderBackend& Backend() { return *backend_; }
+  // Swaps the backend (the program opens a window or an offscreen target after start-up).
+  void SetBackend(std::unique_ptr<RenderBackend> backend);
   // The screen (window or offscreen target) in pixels.
   int Width() const { return backend_->Width(); }
   int Height() const { return backend_->Height(); }
@@ -69,7 +71,7 @@ class RenderSystem {
   std::unique_ptr<RenderBackend> backend_;
   int hook_ = 0;
   std::unordered_map<const Node*, std::vector<Drawable*>> byNode_;
-  std::vector<Camera*> cameras_;  // in the order they were enabled
+  std::vector<Drawable*> cameras_;  // in the order they were enabled
   DrawContext context_;
   std::vector<Item> world_;
   std::vector<const Drawable*> masks_;

@@ -27,6 +27,6 @@ struct Sprite {
   static std::shared_ptr<Sprite> FromTexture(const TexturePtr& texture, float pixelsPerUnit = 100);
 };
 
-using SpritePtr = std::shared_ptr<Sprite>;
+using SpritePtr = std::shared_ptr<const Sprite>;
 
 }  // namespace engine::render

@@ -1,0 +1,35 @@
+#pragma once
+// Textures and whole-texture sprites by asset name: "<folder>/<name>.png", loaded once. A name
+// that cannot be loaded is logged once and answered with a visible magenta stand-in.
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+class Assets;
+}
+
+namespace engine::render {
+
+class TextureLibrary {
+ public:
+  explicit TextureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // Plugs textures, sprites and the built-in materials ("Sprite", "Fill") into `assets`.
+  void ResolveThrough(Assets& assets);
+
+  TexturePtr GetTexture(const std::string& name);
+  SpritePtr GetSprite(const std::string& name);
+
+  static TexturePtr MissingTexture();
+
+ private:
+  std::filesystem::path folder_;
+  std::map<std::string, TexturePtr, std::less<>> textures_;
+  std::map<std::string, SpritePtr, std::less<>> sprites_;
+};
+
+}  // namespace engine::render
