@@ -4,6 +4,12 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/JsonMath.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <stdexcept>
 
 namespace engine::render {
 
@@ -29,9 +35,25 @@ TexturePtr TextureLibrary::GetTexture(const std::string& name) {
 
 SpritePtr TextureLibrary::GetSprite(const std::string& name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  SpritePtr sprite = render::Sprite::FromTexture(GetTexture(name));
+  auto sprite = render::Sprite::FromTexture(GetTexture(name));
+  ReadSpriteMeta(folder_ / (name + ".json"), *sprite);
   sprites_[name] = sprite;
   return sprite;
+}
+
+void TextureLibrary::ReadSpriteMeta(const std::filesystem::path& path, render::Sprite& sprite) {
+  std::ifstream in(path);
+  if (!in) return;
+  const auto meta = nlohmann::json::parse(in, nullptr, false);
+  try {
+    if (!meta.is_object()) throw std::invalid_argument("not a JSON object");
+    if (auto it = meta.find("pivot"); it != meta.end()) sprite.pivot = it->get<Vec2>();
+    const float ppu = meta.value("pixelsPerUnit", sprite.pixelsPerUnit);
+    if (ppu <= 0) throw std::invalid_argument("pixelsPerUnit must be positive");
+    sprite.pixelsPerUnit = ppu;
+  } catch (const std::exception& e) {
+    Log::Error("sprite settings {0} are damaged ({1}); the defaults stay", path.string(), e.what());
+  }
 }
 
 void TextureLibrary::ResolveThrough(Assets& assets) {

@@ -1,6 +1,8 @@
 #pragma once
-// Textures and whole-texture sprites by asset name: "<folder>/<name>.png", loaded once. A name
-// that cannot be loaded is logged once and answered with a visible magenta stand-in.
+// Textures and whole-texture sprites by asset name: "<folder>/<name>.png", loaded once, with the
+// sprite's pivot and pixels per unit from "<folder>/<name>.json" beside it when there is one
+// ({"pivot": [x, y], "pixelsPerUnit": n}). A name that cannot be loaded is logged once and
+// answered with a visible magenta stand-in.
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -27,6 +29,8 @@ class TextureLibrary {
   static TexturePtr MissingTexture();
 
  private:
+  static void ReadSpriteMeta(const std::filesystem::path& path, render::Sprite& sprite);
+
   std::filesystem::path folder_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, SpritePtr, std::less<>> sprites_;

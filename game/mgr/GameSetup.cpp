@@ -12,7 +12,6 @@ void Setup(engine::Engine& engine) {
   engine::ComponentRegistry& components = engine.Components();
   components.Register<GameMgr>("GameMgr");
   components.Register<LoadControl>("LoadControl");
-  Water::RegisterDrawingComponents(components, engine.GetAssets());
   Water::RegisterPuzzleComponents(components);
 }
 

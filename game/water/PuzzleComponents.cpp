@@ -1,21 +1,14 @@
 #include "game/water/PuzzleComponents.h"
 
-#include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "game/water/BottleColorItem.h"
 #include "game/water/BottleItem.h"
 #include "game/water/GameControl.h"
-
-#include <fstream>
-#include <map>
 
 namespace Water {
 
@@ -39,62 +32,7 @@ engine::render::MaterialPtr ReadMaterial(engine::FieldReader& f, const std::stri
   return material;
 }
 
-// A picture of the built-in resources: "Textures/<name>.png", with its pixels per unit and pivot
-// in "Textures/<name>.json" beside it.
-std::shared_ptr<const engine::render::Sprite> LoadSprite(const engine::Assets& assets, const std::string& name) {
-  std::filesystem::path base = assets.Path("resources/Textures") / name;
-  auto texture = engine::render::Texture::Create(1, 1);
-  std::string error;
-  if (!engine::render::LoadImageFile(base.string() + ".png", *texture, error)) {
-    engine::Log::Error("picture {0}: {1}", name, error);
-    return nullptr;
-  }
-  texture->SetName(name);
-  auto sprite = std::const_pointer_cast<engine::render::Sprite>(engine::render::Sprite::FromTexture(texture));
-  std::ifstream in(base.string() + ".json");
-  nlohmann::json meta = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json::object();
-  if (meta.is_object()) {
-    sprite->pixelsPerUnit = meta.value("pixelsPerUnit", 100.f);
-    if (meta.contains("pivot")) sprite->pivot = meta["pivot"].get<engine::Vec2>();
-  }
-  return sprite;
-}
-
 }  // namespace
-
-void RegisterDrawingComponents(engine::ComponentRegistry& registry, engine::Assets& assets) {
-  auto cache = std::make_shared<std::map<std::string, std::shared_ptr<const engine::render::Sprite>>>();
-  assets.SetResolver<engine::render::Sprite>([&assets, cache](const std::string& name) {
-    auto it = cache->find(name);
-    if (it == cache->end()) it = cache->emplace(name, LoadSprite(assets, name)).first;
-    return it->second;
-  });
-  registry.Register<engine::render::SpriteRenderer>("SpriteRenderer", [](engine::render::SpriteRenderer& c, engine::FieldReader& f) {
-    std::shared_ptr<const engine::render::Sprite> sprite;
-    f.Asset("sprite", sprite);
-    c.sprite = std::const_pointer_cast<engine::render::Sprite>(sprite);
-    f.Read("color", c.color);
-    f.Read("sortingOrder", c.sortingOrder);
-    std::string mask;
-    if (f.Read("maskInteraction", mask))
-      c.maskInteraction = mask == "VisibleInsideMask" ? engine::render::MaskInteraction::VisibleInsideMask
-                                                      : engine::render::MaskInteraction::None;
-  });
-  registry.Register<engine::render::SpriteMask>("SpriteMask", [](engine::render::SpriteMask& c, engine::FieldReader& f) {
-    f.Read("pieces", c.pieces);
-    f.Read("frontSortingOrder", c.frontSortingOrder);
-    f.Read("backSortingOrder", c.backSortingOrder);
-  });
-  registry.Register<engine::render::LineRenderer>("LineRenderer", [](engine::render::LineRenderer& c, engine::FieldReader& f) {
-    f.Read("width", c.width);
-    f.Read("sortingOrder", c.sortingOrder);
-  });
-  registry.Register<engine::render::Camera>("Camera", [](engine::render::Camera& c, engine::FieldReader& f) {
-    f.Read("orthographic", c.orthographic);
-    f.Read("orthographicSize", c.orthographicSize);
-    f.Read("backgroundColor", c.backgroundColor);
-  });
-}
 
 void RegisterPuzzleComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameControl>("GameControl", [](GameControl& c, engine::FieldReader& f) {

@@ -48,6 +48,8 @@ TEST(RenderEditorData, TemplatesNameDrawingComponentsAndTheirFields) {
   EXPECT_NEAR(glass->color.a, 128 / 255.f, 1e-6);
 
   auto* band = root.Find("Band")->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(band->sprite->pivot, (Vec2{0.5f, 0}));  // from the settings beside the picture
+  EXPECT_FLOAT_EQ(band->sprite->pixelsPerUnit, 32);
   EXPECT_EQ(band->maskInteraction, MaskInteraction::VisibleInsideMask);
   EXPECT_TRUE(band->GetMaterial().IsFill());
   EXPECT_FLOAT_EQ(band->GetMaterial().GetFloat("_U"), 0.25f);
