@@ -13,6 +13,8 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/script/BuiltinCommands.h"
+#include "engine/script/ScriptRegistry.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UiComponents.h"
 
@@ -30,9 +32,12 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
   const auto& dataDir = app_.Options().dataDir;
   saves_ = dataDir.empty() ? &SaveStore::InstallInMemory(app_) : &SaveStore::InstallFile(app_, dataDir);
 
-  render_ = &render::RenderSystem::Install(app_, std::make_unique<render::NullBackend>());
+  render_ = &render::RenderSystem::Install(
+      app_, options.backend ? std::move(options.backend) : std::make_unique<render::NullBackend>());
   textures_ = &app_.AddService(std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures")));
   textures_->ResolveThrough(*assets_);
+  scripts_ = &app_.AddService(std::make_unique<ScriptRegistry>());
+  BuiltinCommands::Add(*scripts_);
 
   BoxCollider2D::Register(*components_);
   anim::AnimationPlayer::Register(*components_);

@@ -1,10 +1,13 @@
 #pragma once
 // The standard services in one place, for the program and for tests alike: the App (time, frame
 // loop, routines, settings), assets, component types, templates, the scene graph and loader,
-// input, drawing (on the null backend until the program opens a window or an offscreen target) and the save store (a file in the data folder, in memory without one).
+// input, drawing (on the null backend unless given a window or an offscreen target), the save
+// store (a file in the data folder, in memory without one) and the script commands.
 #include "engine/core/App.h"
+#include "engine/render/RenderBackend.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace engine {
 
@@ -14,6 +17,7 @@ class Input;
 class SaveStore;
 class SceneGraph;
 class SceneManager;
+class ScriptRegistry;
 class TemplateLibrary;
 namespace render {
 class RenderSystem;
@@ -21,8 +25,9 @@ class TextureLibrary;
 }  // namespace render
 
 struct EngineOptions {
-  AppOptions app;
-  std::filesystem::path assets;  // empty: the assets folder next to the source tree
+  AppOptions app{};
+  std::filesystem::path assets{};                    // empty: the assets folder next to the source tree
+  std::unique_ptr<render::RenderBackend> backend{};  // null: the null backend
 };
 
 class Engine {
@@ -42,6 +47,7 @@ class Engine {
   SaveStore& Saves() { return *saves_; }
   render::RenderSystem& Render() { return *render_; }
   render::TextureLibrary& Textures() { return *textures_; }
+  ScriptRegistry& Scripts() { return *scripts_; }
 
   // One frame of `delta` seconds.
   void Frame(double delta = 1.0 / 60.0) { app_.Loop().Step(delta); }
@@ -58,6 +64,7 @@ class Engine {
   SaveStore* saves_;
   render::RenderSystem* render_;
   render::TextureLibrary* textures_;
+  ScriptRegistry* scripts_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The primary pointer and the keyboard, as the frame sees them. Platform events (or the script)
 // are queued at any time and take effect together at the start of the next frame, so that a
-// press is "down this frame" for exactly one frame. Screen positions are pixels from the top-left.
+// press is "down this frame" for exactly one frame. Screen points are drawing pixels from the
+// lower-left, y up, as the camera and the interface hit test take them.
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 

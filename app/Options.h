@@ -1,0 +1,22 @@
+#pragma once
+// The command line of decant.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct Options {
+  bool headless = false;
+  int width = 540;
+  int height = 960;
+  std::filesystem::path dataDir;
+  std::filesystem::path assets;
+  std::optional<std::filesystem::path> script;  // "-": standard input
+  std::optional<std::uint64_t> seed;
+  bool help = false;
+};
+
+// Nothing, with the reason in `error`, for an unknown option or a bad value.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+
+extern const char* const kUsage;

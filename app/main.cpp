@@ -1,0 +1,122 @@
+// decant: the game in a portrait window, or headless driven by a script (see kUsage).
+#include "Options.h"
+
+#include "engine/boot/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlEventPump.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/storage/DataDir.h"
+#include "game/core/SceneType.h"
+#include "game/mgr/GameSetup.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kPlatformError = 1;
+
+int Fail(int status, const std::string& message) {
+  std::cerr << "decant: " << message << "\n";
+  return status;
+}
+
+// One frame of the windowed game: events, the real time since the last frame, and a pause that
+// holds the target frame rate.
+class WindowClock {
+ public:
+  bool Frame(engine::Engine& engine) {
+    using namespace std::chrono;
+    if (!engine::SdlEventPump::Poll(engine.GetInput())) return false;
+    const auto now = steady_clock::now();
+    const double delta = std::min(duration<double>(now - last_).count(), 0.1);
+    last_ = now;
+    engine.Frame(delta);
+    const int fps = engine.GetApp().GetTime().TargetFrameRate();
+    const auto next = now + duration_cast<steady_clock::duration>(duration<double>(1.0 / (fps > 0 ? fps : 60)));
+    std::this_thread::sleep_until(next);
+    return true;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<Options> options = ParseOptions(argc, argv, error);
+  if (!options) return Fail(kUsageError, error + "\n" + kUsage);
+  if (options->help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
+
+  std::ifstream scriptFile;
+  std::istream* script = nullptr;
+  if (options->script) {
+    if (*options->script == "-") {
+      script = &std::cin;
+    } else {
+      scriptFile.open(*options->script);
+      if (!scriptFile) return Fail(kUsageError, "cannot open the script " + options->script->string());
+      script = &scriptFile;
+    }
+  }
+
+  const std::filesystem::path assets = options->assets.empty() ? engine::Assets::DefaultRoot() : options->assets;
+  if (!std::filesystem::is_directory(assets)) return Fail(kUsageError, "no assets folder at " + assets.string());
+
+  // Headless runs need no display: the offscreen target uses the software renderer.
+  if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::unique_ptr<engine::render::SdlBackend> backend =
+      options->headless ? engine::render::SdlBackend::OpenOffscreen(options->width, options->height, error)
+                        : engine::render::SdlBackend::OpenWindow("Decant", options->width, options->height, error);
+  if (!backend) return Fail(kPlatformError, "cannot open the screen: " + error);
+
+  engine::EngineOptions engineOptions;
+  engineOptions.app.headless = options->headless;
+  engineOptions.app.seed = options->seed;
+  engineOptions.app.dataDir = engine::DataDir::Resolve(options->dataDir).value_or(std::filesystem::path{});
+  engineOptions.assets = assets;
+  engineOptions.backend = std::move(backend);
+  engine::Engine engine(std::move(engineOptions));
+  Game::Setup(engine);
+  engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
+
+  WindowClock clock;
+  bool open = true;
+  engine::ScriptRunner* running = nullptr;
+  auto step = [&] {
+    if (options->headless) {
+      engine.Frame();
+    } else if (open && !(open = clock.Frame(engine)) && running) {
+      running->Quit();
+    }
+  };
+
+  if (!script) {
+    while (open) step();
+    return 0;
+  }
+  engine::ScriptRunner runner(engine, step, std::cout);
+  running = &runner;
+  try {
+    runner.Load(*script, script == &std::cin ? "stdin" : options->script->string());
+    runner.Run();
+  } catch (const engine::ScriptError& e) {
+    return Fail(kUsageError, e.what());
+  }
+  return 0;
+}

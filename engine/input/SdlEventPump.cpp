@@ -1,0 +1,62 @@
+#include "engine/input/SdlEventPump.h"
+
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace engine {
+namespace {
+
+// A window point in the renderer's output pixels, y up.
+Vec2 ToScreen(std::uint32_t windowId, int x, int y) {
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  if (window) SDL_GetWindowSize(window, &ww, &wh);
+  if (renderer) SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  if (ww <= 0 || wh <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+  const float sx = static_cast<float>(ow) / static_cast<float>(ww);
+  const float sy = static_cast<float>(oh) / static_cast<float>(wh);
+  return {static_cast<float>(x) * sx, static_cast<float>(oh) - static_cast<float>(y) * sy};
+}
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(code - SDLK_a);
+  if (code == SDLK_ESCAPE) return Key::Escape;
+  if (code == SDLK_SPACE) return Key::Space;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool SdlEventPump::Poll(Input& input) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) input.QueuePointerDown(ToScreen(e.button.windowID, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) input.QueuePointerUp(ToScreen(e.button.windowID, e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        input.QueuePointerMove(ToScreen(e.motion.windowID, e.motion.x, e.motion.y));
+        break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat)
+          if (auto key = ToKey(e.key.keysym.sym)) input.QueueKeyDown(*key);
+        break;
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Turns the window's events into input: the left mouse button (or a touch, through SDL's mouse
+// emulation) as the primary pointer, key presses, and the request to close. Window pixels become
+// the engine's screen points (drawing pixels from the lower-left).
+namespace engine {
+
+class Input;
+
+class SdlEventPump {
+ public:
+  // Drains the event queue; false once the window asked to close.
+  static bool Poll(Input& input);
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/script/ScriptArgs.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine {
+
+ScriptArgs::ScriptArgs(std::string command, std::string usage, std::vector<std::string> words)
+    : command_(std::move(command)), usage_(std::move(usage)), words_(std::move(words)) {}
+
+void ScriptArgs::Fail(const std::string& why) const { throw ScriptError(why + " (usage: " + usage_ + ")"); }
+
+void ScriptArgs::Expect(std::size_t count) const {
+  if (words_.size() != count)
+    Fail("expects " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") + ", got " +
+         std::to_string(words_.size()));
+}
+
+const std::string& ScriptArgs::Text(std::size_t i) const {
+  if (i >= words_.size()) Fail("missing argument " + std::to_string(i + 1));
+  return words_[i];
+}
+
+long long ScriptArgs::Int(std::size_t i, long long min) const {
+  const std::string& word = Text(i);
+  long long value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc{} || end != word.data() + word.size()) Fail("\"" + word + "\" is not a whole number");
+  if (value < min) Fail("\"" + word + "\" is below " + std::to_string(min));
+  return value;
+}
+
+double ScriptArgs::Number(std::size_t i, double min) const {
+  const std::string& word = Text(i);
+  char* end = nullptr;
+  const double value = std::strtod(word.c_str(), &end);
+  if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(value))
+    Fail("\"" + word + "\" is not a number");
+  if (value < min) Fail("\"" + word + "\" is below " + std::to_string(min));
+  return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The words after a script command, with checked conversions. A bad argument throws ScriptError,
+// which the runner reports with the line it came from.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptArgs {
+ public:
+  ScriptArgs(std::string command, std::string usage, std::vector<std::string> words);
+
+  const std::string& Command() const { return command_; }
+  std::size_t Count() const { return words_.size(); }
+  // Throws unless there are exactly `count` arguments.
+  void Expect(std::size_t count) const;
+  const std::string& Text(std::size_t i) const;
+  // A whole decimal integer not below `min`.
+  long long Int(std::size_t i, long long min = 0) const;
+  // A finite decimal number not below `min`.
+  double Number(std::size_t i, double min = 0) const;
+
+ private:
+  [[noreturn]] void Fail(const std::string& why) const;
+  std::string command_;
+  std::string usage_;
+  std::vector<std::string> words_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/script/ScriptContext.h"
+
+#include "engine/boot/Engine.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void ScriptContext::Press(Vec2 screen) { GetEngine().GetInput().QueuePointerDown(screen); }
+
+void ScriptContext::Release(Vec2 screen) { GetEngine().GetInput().QueuePointerUp(screen); }
+
+void ScriptContext::Tap(Vec2 screen) {
+  Press(screen);
+  Frames(1);
+  Release(screen);
+}
+
+void ScriptContext::PressKey(Key key) { GetEngine().GetInput().QueueKeyDown(key); }
+
+void ScriptContext::Wait(double seconds) {
+  const Time& time = GetEngine().GetApp().GetTime();
+  const double until = time.UnscaledTime() + seconds - 1e-9;
+  while (time.UnscaledTime() < until && !QuitRequested()) Frames(1);
+}
+
+Vec2 ScriptContext::FromTopLeft(Vec2 pixel) const { return {pixel.x, ScreenSize().y - pixel.y}; }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/script/ScriptRunner.h"
+
+#include "engine/boot/Engine.h"
+#include "engine/render/RenderSystem.h"
+
+#include <sstream>
+
+namespace engine {
+
+ScriptRunner::ScriptRunner(Engine& engine, std::function<void()> step, std::ostream& out)
+    : engine_(engine), step_(std::move(step)), out_(out) {}
+
+void ScriptRunner::Load(std::istream& in, const std::string& origin) {
+  origin_ = origin;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    const std::string code = text.substr(0, text.find('#'));
+    std::istringstream split(code);
+    std::vector<std::string> words;
+    for (std::string w; split >> w;) words.push_back(w);
+    if (words.empty()) continue;
+    try {
+      lines_.push_back({number, text, engine_.Scripts().Read(words)});
+    } catch (const ScriptError& e) {
+      throw ScriptError(origin_ + ":" + std::to_string(number) + ": \"" + text + "\": " + e.what());
+    }
+  }
+}
+
+void ScriptRunner::Run() {
+  for (const Line& line : lines_) {
+    if (quit_) return;
+    try {
+      line.action(*this);
+    } catch (const ScriptError& e) {
+      throw ScriptError(origin_ + ":" + std::to_string(line.number) + ": \"" + line.text + "\": " + e.what());
+    }
+  }
+}
+
+void ScriptRunner::Frames(int count) {
+  for (int i = 0; i < count && !quit_; ++i) step_();
+}
+
+Vec2 ScriptRunner::ScreenSize() const {
+  const auto& render = engine_.Render();
+  return {static_cast<float>(render.Width()), static_cast<float>(render.Height())};
+}
+
+void ScriptRunner::Dump() { out_ << engine_.Scripts().DumpState().dump() << std::endl; }
+
+bool ScriptRunner::Screenshot(const std::filesystem::path& path, std::string& error) {
+  return engine_.Render().SaveScreenshot(path, error);
+}
+
+}  // namespace engine

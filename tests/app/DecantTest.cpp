@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class DecantTest : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("decant-test-" + std::to_string(getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  Outcome Decant(const std::string& script, const std::string& extra = "") {
+    const fs::path file = dir / "script.txt";
+    std::ofstream(file) << script;
+    const fs::path err = dir / "stderr.txt";
+    const std::string command = std::string(DECANT_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+                                " --script " + file.string() + " " + extra + " 2>" + err.string();
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::stringstream text;
+    text << std::ifstream(err).rdbuf();
+    run.err = text.str();
+    return run;
+  }
+
+  static std::vector<nlohmann::json> Dumps(const std::string& out) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+};
+
+TEST_F(DecantTest, StartsInLoadReachesGameAndWritesAPortraitScreenshot) {
+  const fs::path png = dir / "out.png";
+  Outcome run = Decant("frames 1  # the first frame opens the loading scene\ndump\nframes 119\ndump\nscreenshot " +
+                   png.string() + "\nquit\nframes 5\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 2u) << run.out;
+  EXPECT_EQ(dumps[0]["frame"], 1);
+  EXPECT_EQ(dumps[0]["scene"], "Load");
+  EXPECT_EQ(dumps[1]["frame"], 120);
+  EXPECT_EQ(dumps[1]["scene"], "Game");
+  std::ifstream in(png, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  in.read(reinterpret_cast<char*>(head.data()), head.size());
+  ASSERT_TRUE(in) << "no PNG written";
+  EXPECT_EQ(head[1], 'P');
+  auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  EXPECT_EQ(be32(16), 540);
+  EXPECT_EQ(be32(20), 960);
+}
+
+TEST_F(DecantTest, BadLinesAndOptionsStopWithStatusTwoNamingThem) {
+  struct Case {
+    std::string script;
+    std::string extra;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+      {"frames 2\nfly away\n", "", "fly away"},
+      {"tap 10\n", "", "tap 10"},
+      {"frames -3\n", "", "frames -3"},
+      {"key F1\n", "", "key F1"},
+      {"dump\n", "--colour", "--colour"},
+      {"dump\n", "--size 540", "--size"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = Decant(c.script, c.extra);
+    EXPECT_EQ(run.status, 2) << c.script << c.extra;
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << "a bad script runs nothing: " << run.out;
+  }
+}
+
+TEST_F(DecantTest, MissingScriptFileIsNamed) {
+  Outcome run = Decant("", "--script " + (dir / "missing.txt").string());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("missing.txt"), std::string::npos) << run.err;
+}
+
+}  // namespace
