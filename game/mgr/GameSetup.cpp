@@ -5,6 +5,7 @@
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
 #include "game/water/PuzzleComponents.h"
+#include "packages/common/CommonComponents.h"
 
 namespace Game {
 
@@ -13,6 +14,7 @@ void Setup(engine::Engine& engine) {
   components.Register<GameMgr>("GameMgr");
   components.Register<LoadControl>("LoadControl");
   Water::RegisterPuzzleComponents(components);
+  Common::RegisterCommonComponents(components);
 }
 
 }  // namespace Game

@@ -1,0 +1,11 @@
+#pragma once
+// The Common package's component types, for editor data: "CameraMgr", "Cam_BoundsAnchors".
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace Common {
+
+void RegisterCommonComponents(engine::ComponentRegistry& registry);
+
+}  // namespace Common
