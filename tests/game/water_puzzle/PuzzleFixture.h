@@ -28,8 +28,9 @@ inline engine::EngineOptions Options() {
 
 class PuzzleFixture : public ::testing::Test {
  protected:
-  PuzzleFixture() : engine_(Options()) {
-    engine::render::RenderSystem::Install(engine_.GetApp(), std::make_unique<engine::render::NullBackend>(540, 960));
+  explicit PuzzleFixture(std::unique_ptr<engine::render::RenderBackend> backend = nullptr) : engine_(Options()) {
+    if (!backend) backend = std::make_unique<engine::render::NullBackend>(540, 960);
+    engine::render::RenderSystem::Install(engine_.GetApp(), std::move(backend));
     Game::Setup(engine_);
   }
 
