@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 #include "game/mgr/GameSetup.h"
 #include "game/water/BottleItem.h"
@@ -54,13 +55,14 @@ void KeepFourPoursGoing(Water::GameControl& board) {
 void BoardFrame(benchmark::State& state, bool drawn) {
   engine::Log::SetEnabled(false);
   engine::Engine engine(Options());
-  // Logic alone runs without the drawing service: no geometry is built at all.
-  if (drawn) engine::render::RenderSystem::Install(engine.GetApp(), Offscreen());
+  if (drawn) engine.Render().SetBackend(Offscreen());
   Game::Setup(engine);
   Water::LevelMgr::Instance().allLevelDatas = {BusyLevel()};
   engine.Scenes().LoadScene("Game");
   engine.Frames(2);
   Water::GameControl& board = *Water::GameControl::Instance();
+  // Logic alone: without a camera the frame builds no geometry at all.
+  if (!drawn) engine.Graph().FindRoot("Main Camera")->SetActive(false);
   int inFlight = 0, frames = 0;
   for (auto _ : state) {
     KeepFourPoursGoing(board);
@@ -84,7 +86,7 @@ void BM_StartToFirstBoardFrame(benchmark::State& state) {
   engine::Log::SetEnabled(false);
   for (auto _ : state) {
     engine::Engine engine(Options());
-    engine::render::RenderSystem::Install(engine.GetApp(), Offscreen());
+    engine.Render().SetBackend(Offscreen());
     Game::Setup(engine);
     engine.Scenes().LoadScene("Game");
     while (!Water::GameControl::Instance() || Water::GameControl::Instance()->bottleItems.empty()) engine.Frame();

@@ -67,7 +67,7 @@ class GameControl : public engine::Component {
   std::shared_ptr<const engine::Template> lineTemplate;  // editor-set
   std::vector<BottleItem*> bottleItems;
   std::deque<engine::render::LineRenderer*> lineRenderers;
-  engine::render::MaterialPtr fillMat;  // editor-set
+  std::shared_ptr<const engine::render::Material> fillMat;  // editor-set
   float gapY = 5;                       // editor-set
   BottleItem* inBottle = nullptr;
   BottleItem* outBottle = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "game/water/BottleColorItem.h"
@@ -12,33 +11,11 @@
 
 namespace Water {
 
-namespace {
-
-// A material in editor data: {"shader": "Fill", "floats": {"_U": 1}}.
-engine::render::MaterialPtr ReadMaterial(engine::FieldReader& f, const std::string& key) {
-  if (!f.Has(key)) return nullptr;
-  const nlohmann::json& doc = f.Json().at(key);
-  if (!doc.is_object()) {
-    f.Bad(key, "a material is an object with \"shader\" and \"floats\"");
-    return nullptr;
-  }
-  auto material = std::make_shared<engine::render::Material>(doc.value("shader", std::string(engine::render::Material::kSpriteShader)));
-  if (auto floats = doc.find("floats"); floats != doc.end() && floats->is_object()) {
-    for (const auto& [name, value] : floats->items()) {
-      if (value.is_number()) material->SetFloat(name, value.get<float>());
-      else f.Bad(key, "parameter \"" + name + "\" is not a number");
-    }
-  }
-  return material;
-}
-
-}  // namespace
-
 void RegisterPuzzleComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameControl>("GameControl", [](GameControl& c, engine::FieldReader& f) {
     f.AssetList("bottleTemplates", c.bottleTemplates);
     f.Asset("lineTemplate", c.lineTemplate);
-    if (auto material = ReadMaterial(f, "fillMat")) c.fillMat = material;
+    f.Asset("fillMat", c.fillMat);
     f.Read("gapY", c.gapY);
     f.Read("colors", c.colors);
     f.AssetList("bgTexs", c.bgTexs);

@@ -29,7 +29,6 @@ int PictureFrame::Width() const { return static_cast<int>(std::ceil((maxX - minX
 int PictureFrame::Height() const { return static_cast<int>(std::ceil((maxY - minY) * pixelsPerUnit)); }
 Vec PictureFrame::ToPixel(Vec w) const { return {(w.x - minX) * pixelsPerUnit, (maxY - w.y) * pixelsPerUnit}; }
 Vec PictureFrame::FromPixel(Vec p) const { return {p.x / pixelsPerUnit + minX, maxY - p.y / pixelsPerUnit}; }
-Vec PictureFrame::Pivot() const { return {-minX / (maxX - minX), -minY / (maxY - minY)}; }
 
 PictureFrame FrameFor(const BottleShape& shape) {
   float half = shape.RimHalfWidth();
@@ -40,8 +39,9 @@ PictureFrame FrameFor(const BottleShape& shape) {
   auto snap = [&f](float v) { return std::ceil(v * f.pixelsPerUnit) / f.pixelsPerUnit; };
   f.minX = -snap(half + margin);
   f.maxX = snap(half + margin);
-  f.minY = -snap(-(shape.BottomY() - shape.wall) + margin);
-  f.maxY = snap(shape.RimTop() + margin);
+  float reach = std::max(-(shape.BottomY() - shape.wall), shape.RimTop()) + margin;
+  f.minY = -snap(reach);
+  f.maxY = snap(reach);
   return f;
 }
 

@@ -7,25 +7,25 @@
 
 namespace art {
 
-// How a bottle picture maps onto world units.
+// How a bottle picture maps onto world units. The engine draws a picture centred on its node at
+// 100 pixels per unit, so the frame is centred on the bottle's pivot.
 struct PictureFrame {
-  float pixelsPerUnit = 128;
+  float pixelsPerUnit = 100;
   float minX = 0, minY = 0, maxX = 0, maxY = 0;  // world box the picture covers
   int Width() const;
   int Height() const;
   Vec ToPixel(Vec world) const;
   Vec FromPixel(Vec pixel) const;
-  Vec Pivot() const;  // the world origin as a fraction of the picture, from the lower left
 };
 
 PictureFrame FrameFor(const BottleShape& shape);
 Canvas DrawGlass(const BottleShape& shape, const PictureFrame& frame);
 Canvas DrawShine(const BottleShape& shape, const PictureFrame& frame);
 
-// The band picture: 5.6 x 3.5 world units (a full bottle), white, pivot at the bottom centre.
+// The band picture: 5.6 x 3.5 world units (a full bottle) at 100 pixels per unit, white.
 constexpr float kBandWidth = 5.6f;
 constexpr float kBandHeight = 3.5f;
-constexpr float kBandPixelsPerUnit = 32;
+constexpr float kBandPixelsPerUnit = 100;
 Canvas DrawBand();
 
 }  // namespace art

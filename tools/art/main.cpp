@@ -62,7 +62,6 @@ json Geometry(const BottleShape& s) {
   return {{"name", s.name},
           {"pixelsPerUnit", f.pixelsPerUnit},
           {"size", json::array({f.Width() / f.pixelsPerUnit, f.Height() / f.pixelsPerUnit})},
-          {"pivot", Point(f.Pivot())},
           {"mask", mask},
           {"leftLip", Point(s.Lip(true))},
           {"rightLip", Point(s.Lip(false))},
@@ -214,19 +213,15 @@ bool WriteJson(const std::filesystem::path& path, const json& doc) {
 
 int Templates(const std::filesystem::path& assets) {
   bool ok = true;
-  std::filesystem::path textures = assets / "resources" / "Textures";
-  for (const BottleShape& s : AllBottleShapes()) {
-    PictureFrame f = FrameFor(s);
+  for (const BottleShape& s : AllBottleShapes())
     ok &= WriteJson(assets / "templates" / ("Bottle_" + s.name + ".json"), BottleTemplate(s));
-    json sidecar = {{"pixelsPerUnit", f.pixelsPerUnit}, {"pivot", Point(f.Pivot())}};
-    ok &= WriteJson(textures / ("Bottle_" + s.name + ".json"), sidecar);
-    ok &= WriteJson(textures / ("Bottle_" + s.name + "_Shine.json"), sidecar);
-  }
-  ok &= WriteJson(textures / "Band.json", {{"pixelsPerUnit", kBandPixelsPerUnit}, {"pivot", json::array({0.5, 0})}});
+  // The band's node is its foot; its picture, centred on a child, rises from there.
+  json picture = Node("Picture", {0, kBandHeight * 0.5f},
+                      json::array({{{"type", "SpriteRenderer"}, {"sprite", "Band"}, {"maskInteraction", "VisibleInsideMask"},
+                                    {"material", "Fill"}}}));
   ok &= WriteJson(assets / "templates" / "BottleColor.json",
-                  Node("BottleColor", {0, 0},
-                       json::array({{{"type", "SpriteRenderer"}, {"sprite", "Band"}, {"maskInteraction", "VisibleInsideMask"}},
-                                    {{"type", "BottleColorItem"}, {"colorSpr", ""}}})));
+                  Node("BottleColor", {0, 0}, json::array({{{"type", "BottleColorItem"}, {"colorSpr", "Picture"}}}),
+                       json::array({picture})));
   ok &= WriteJson(assets / "templates" / "StreamLine.json",
                   Node("StreamLine", {0, 0}, json::array({{{"type", "LineRenderer"}, {"width", 0.16}, {"sortingOrder", 5000}}})));
   for (int side = 0; side < 2; ++side)

@@ -30,7 +30,7 @@ class PuzzleFixture : public ::testing::Test {
  protected:
   explicit PuzzleFixture(std::unique_ptr<engine::render::RenderBackend> backend = nullptr) : engine_(Options()) {
     if (!backend) backend = std::make_unique<engine::render::NullBackend>(540, 960);
-    engine::render::RenderSystem::Install(engine_.GetApp(), std::move(backend));
+    engine_.Render().SetBackend(std::move(backend));
     Game::Setup(engine_);
   }
 
