@@ -22,10 +22,11 @@ PictureFrame FrameFor(const BottleShape& shape);
 Canvas DrawGlass(const BottleShape& shape, const PictureFrame& frame);
 Canvas DrawShine(const BottleShape& shape, const PictureFrame& frame);
 
-// The band picture: 5.6 x 3.5 world units (a full bottle) at 100 pixels per unit, white.
+// The band picture: 5.6 x 3.5 world units (a full bottle), white, its pivot at the bottom centre
+// (given in the settings beside the picture).
 constexpr float kBandWidth = 5.6f;
 constexpr float kBandHeight = 3.5f;
-constexpr float kBandPixelsPerUnit = 100;
+constexpr float kBandPixelsPerUnit = 32;
 Canvas DrawBand();
 
 }  // namespace art

@@ -215,13 +215,13 @@ int Templates(const std::filesystem::path& assets) {
   bool ok = true;
   for (const BottleShape& s : AllBottleShapes())
     ok &= WriteJson(assets / "templates" / ("Bottle_" + s.name + ".json"), BottleTemplate(s));
-  // The band's node is its foot; its picture, centred on a child, rises from there.
-  json picture = Node("Picture", {0, kBandHeight * 0.5f},
-                      json::array({{{"type", "SpriteRenderer"}, {"sprite", "Band"}, {"maskInteraction", "VisibleInsideMask"},
-                                    {"material", "Fill"}}}));
+  ok &= WriteJson(assets / "resources" / "Textures" / "Band.json",
+                  {{"pivot", json::array({0.5, 0})}, {"pixelsPerUnit", kBandPixelsPerUnit}});
   ok &= WriteJson(assets / "templates" / "BottleColor.json",
-                  Node("BottleColor", {0, 0}, json::array({{{"type", "BottleColorItem"}, {"colorSpr", "Picture"}}}),
-                       json::array({picture})));
+                  Node("BottleColor", {0, 0},
+                       json::array({{{"type", "SpriteRenderer"}, {"sprite", "Band"}, {"maskInteraction", "VisibleInsideMask"},
+                                     {"material", "Fill"}},
+                                    {{"type", "BottleColorItem"}, {"colorSpr", ""}}})));
   ok &= WriteJson(assets / "templates" / "StreamLine.json",
                   Node("StreamLine", {0, 0}, json::array({{{"type", "LineRenderer"}, {"width", 0.16}, {"sortingOrder", 5000}}})));
   for (int side = 0; side < 2; ++side)
