@@ -1,4 +1,5 @@
 // decant: the game in a portrait window, or headless driven by a script (see kUsage).
+#include "HeadlessScreen.h"
 #include "Options.h"
 
 #include "engine/boot/Engine.h"
@@ -51,6 +52,23 @@ class WindowClock {
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
+// A headless run rasterises only the frames it takes screenshots of.
+class HeadlessRunner : public engine::ScriptRunner {
+ public:
+  HeadlessRunner(engine::Engine& engine, std::function<void()> step, HeadlessScreen* screen)
+      : ScriptRunner(engine, std::move(step), std::cout), screen_(screen) {}
+
+  bool Screenshot(const std::filesystem::path& path, std::string& error) override {
+    if (screen_) screen_->SetRasterising(true);
+    const bool saved = ScriptRunner::Screenshot(path, error);
+    if (screen_) screen_->SetRasterising(false);
+    return saved;
+  }
+
+ private:
+  HeadlessScreen* screen_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,10 +98,16 @@ int main(int argc, char** argv) {
 
   // Headless runs need no display: the offscreen target uses the software renderer.
   if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
-  std::unique_ptr<engine::render::SdlBackend> backend =
+  std::unique_ptr<engine::render::RenderBackend> backend =
       options->headless ? engine::render::SdlBackend::OpenOffscreen(options->width, options->height, error)
                         : engine::render::SdlBackend::OpenWindow("Decant", options->width, options->height, error);
   if (!backend) return Fail(kPlatformError, "cannot open the screen: " + error);
+  HeadlessScreen* headlessScreen = nullptr;
+  if (options->headless) {
+    auto screen = std::make_unique<HeadlessScreen>(std::move(backend));
+    headlessScreen = screen.get();
+    backend = std::move(screen);
+  }
 
   engine::EngineOptions engineOptions;
   engineOptions.app.headless = options->headless;
@@ -110,7 +134,7 @@ int main(int argc, char** argv) {
     while (open) step();
     return 0;
   }
-  engine::ScriptRunner runner(engine, step, std::cout);
+  HeadlessRunner runner(engine, step, headlessScreen);
   running = &runner;
   try {
     runner.Load(*script, script == &std::cin ? "stdin" : options->script->string());

@@ -61,6 +61,20 @@ TEST_F(RoutineTest, WaitForFrameRunsAtTheEndOfThatFrameNeverAtOnce) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(RoutineTest, WaitForFrameAskedDuringAnUpdateRunsAfterThatFramesDrawing) {
+  struct Asker : Component {
+    std::vector<std::string>* log = nullptr;
+    Asker() { SetWantsUpdate(true); }
+    void Update() override {
+      log->push_back("update");
+      if (log->size() == 1) Waiter::Instance().WaitForFrame([this] { log->push_back("cb"); });
+    }
+  };
+  Node::Create("Asker").AddComponent<Asker>().log = &log;
+  engine.Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"update", "draw", "cb"}));
+}
+
 TEST_F(RoutineTest, StopsByHandleAndByRoutine) {
   int called = 0;
   Waiter& w = Waiter::Instance();
