@@ -1,10 +1,15 @@
 #pragma once
 // The framework's static helpers: weighted random choice, shuffle and small sorts (Utils.cpp),
 // the text scrambler, colour and number parsing (UtilsText.cpp), and 2D/3D geometry
-// (UtilsGeometry.cpp), child lookup (UtilsFind.cpp). Randomness comes from the current App's generator. Text that does not
-// parse throws std::invalid_argument, or std::out_of_range when the number does not fit.
+// (UtilsGeometry.cpp), child lookup (UtilsFind.cpp), pictures (UtilsPicture.cpp), the pointer
+// and camera (UtilsPointer.cpp). Randomness comes from the current App's generator. Text that
+// does not parse throws std::invalid_argument, or std::out_of_range when the number does not fit.
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "packages/common/BigInt.h"
 #include "packages/common/SortData.h"
@@ -103,6 +108,25 @@ class Utils {
   static T* Find(const engine::Component& go, std::string_view path) {
     return Find<T>(go.GetNode(), path);
   }
+
+  // Pictures. A texture as Base64 text of its PNG bytes (empty, logged, when it cannot be
+  // encoded); Base64 text of an image file back to a texture of the image's size (a logged
+  // magenta stand-in when the text or the image is damaged); a sprite of the whole texture with
+  // its pivot at the centre.
+  static std::string TextureToBase64(const engine::render::Texture& t2d);
+  static engine::render::TexturePtr Base64ToTexture(std::string_view Base64STR);
+  static engine::render::SpritePtr TextureToSprite(const engine::render::TexturePtr& tex);
+  // A pixel position in the sprite's texture (from its lower-left) as an offset from the centre
+  // of the renderer's world bounds, in world units; and back.
+  static engine::Vec2 GetPxToWorldPos(const engine::render::SpriteRenderer& sr, engine::Vec2 wh);
+  static engine::Vec2 GetWorldToPxPos(const engine::render::SpriteRenderer& sr, engine::Vec2 xy);
+
+  // Pointer and camera; screen points are pixels from the lower-left. Whether any interface
+  // element that takes the pointer lies under the point; the nodes of those whose tag is `tag`, in
+  // hit order (topmost first); a screen point (z: distance along the view) in world space.
+  static bool IsPointerOverNode(engine::Vec2 mousePosition);
+  static std::vector<engine::Node*> IsPointerOverNode(engine::Vec2 mousePosition, std::string_view tag);
+  static engine::Vec3 ScreenToWorldPoint(engine::Vec3 value, const engine::render::Camera& camera);
 };
 
 }  // namespace Common
