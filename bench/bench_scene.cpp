@@ -47,7 +47,7 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
   for (auto _ : state) {
     Node& bottle = tpl->Instantiate(&parent, "Bottle1");
     Node::Destroy(&bottle);
-    engine.Graph().FlushDestroyed();
+    engine.Frame();
   }
 }
 BENCHMARK(BM_InstantiateAndDestroy);

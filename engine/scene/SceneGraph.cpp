@@ -120,8 +120,8 @@ void SceneGraph::SetWantsUpdate(Component& c, bool wants) {
 }
 
 void SceneGraph::Forget(Component& c) {
-  std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
-  std::replace(held_.begin(), held_.end(), &c, static_cast<Component*>(nullptr));
+  if (!c.started_) std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+  if (c.held_) std::replace(held_.begin(), held_.end(), &c, static_cast<Component*>(nullptr));
   if (c.wantsUpdate_) SetWantsUpdate(c, false);
 }
 
