@@ -39,6 +39,19 @@ TEST_F(SceneTest, InactiveNodeDefersAwakeAndStartUntilShown) {
   EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.OnDisable"}));
 }
 
+TEST_F(SceneTest, DisabledComponentAwakesButWaitsToStartAndUpdate) {
+  Log log;
+  Node& n = Node::Create("N");
+  auto& r = n.AddComponent<Recorder>(log, "a");
+  r.SetEnabled(false);
+  Frame(2);
+  EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+  log.clear();
+  r.SetEnabled(true);
+  Frame();
+  EXPECT_EQ(log, (Log{"a.OnEnable", "a.Start", "a.Update"}));
+}
+
 TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrame) {
   Log log;
   Node& a = Node::Create("A");
