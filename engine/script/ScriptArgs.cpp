@@ -22,12 +22,13 @@ const std::string& ScriptArgs::Text(std::size_t i) const {
   return words_[i];
 }
 
-long long ScriptArgs::Int(std::size_t i, long long min) const {
+long long ScriptArgs::Int(std::size_t i, long long min, long long max) const {
   const std::string& word = Text(i);
   long long value = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc{} || end != word.data() + word.size()) Fail("\"" + word + "\" is not a whole number");
   if (value < min) Fail("\"" + word + "\" is below " + std::to_string(min));
+  if (value > max) Fail("\"" + word + "\" is above " + std::to_string(max));
   return value;
 }
 

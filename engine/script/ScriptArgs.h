@@ -1,6 +1,7 @@
 #pragma once
 // The words after a script command, with checked conversions. A bad argument throws ScriptError,
 // which the runner reports with the line it came from.
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ class ScriptArgs {
   // Throws unless there are exactly `count` arguments.
   void Expect(std::size_t count) const;
   const std::string& Text(std::size_t i) const;
-  // A whole decimal integer not below `min`.
-  long long Int(std::size_t i, long long min = 0) const;
+  // A whole decimal integer in [min, max].
+  long long Int(std::size_t i, long long min = 0, long long max = std::numeric_limits<int>::max()) const;
   // A finite decimal number not below `min`.
   double Number(std::size_t i, double min = 0) const;
 

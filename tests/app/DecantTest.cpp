@@ -86,6 +86,7 @@ TEST_F(DecantTest, BadLinesAndOptionsStopWithStatusTwoNamingThem) {
       {"frames 2\nfly away\n", "", "fly away"},
       {"tap 10\n", "", "tap 10"},
       {"frames -3\n", "", "frames -3"},
+      {"frames 99999999999\n", "", "frames 99999999999"},
       {"key F1\n", "", "key F1"},
       {"dump\n", "--colour", "--colour"},
       {"dump\n", "--size 540", "--size"},
