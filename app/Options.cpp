@@ -4,13 +4,14 @@
 #include <string_view>
 
 const char* const kUsage =
-    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N]\n"
+    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
     "  --data-dir DIR   where saves and downloads live (default: the user's data folder)\n"
     "  --assets DIR     the content folder (default: assets next to the source tree)\n"
-    "  --seed N         seed of the random numbers\n";
+    "  --seed N         seed of the random numbers\n"
+    "  --levels FILE    play this plain JSON level list instead of the packaged levels\n";
 
 namespace {
 
@@ -61,6 +62,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--script") {
       if (!value(v)) return std::nullopt;
       options.script = std::filesystem::path(v);
+    } else if (arg == "--levels") {
+      if (!value(v)) return std::nullopt;
+      options.levels = v;
     } else if (arg == "--seed") {
       if (!value(v)) return std::nullopt;
       std::uint64_t seed = 0;

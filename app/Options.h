@@ -13,6 +13,7 @@ struct Options {
   std::filesystem::path assets;
   std::optional<std::filesystem::path> script;  // "-": standard input
   std::optional<std::uint64_t> seed;
+  std::filesystem::path levels;  // a plain JSON level list instead of the packaged one
   bool help = false;
 };
 

@@ -13,6 +13,8 @@
 #include "engine/storage/DataDir.h"
 #include "game/core/SceneType.h"
 #include "game/mgr/GameSetup.h"
+#include "game/water/LevelLimits.h"
+#include "game/water/LevelMgr.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -116,6 +118,15 @@ int main(int argc, char** argv) {
   engineOptions.assets = assets;
   engineOptions.backend = std::move(backend);
   engine::Engine engine(std::move(engineOptions));
+  if (!options->levels.empty()) {
+    std::vector<Water::Level> levels;
+    std::vector<std::string> faults;
+    if (!Water::LevelMgr::ReadPlainFile(options->levels, Water::LevelLimits::kColorTableSize, levels, faults)) {
+      for (const std::string& fault : faults) std::cerr << "decant: " << fault << "\n";
+      return kUsageError;
+    }
+    engine.GetApp().GetSettings().Set(Water::LevelMgr::kPlainFileSetting, options->levels.string());
+  }
   Game::Setup(engine);
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
 

@@ -5,6 +5,7 @@
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
 #include "game/water/PuzzleComponents.h"
+#include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
 
 namespace Game {
@@ -15,6 +16,7 @@ void Setup(engine::Engine& engine) {
   components.Register<LoadControl>("LoadControl");
   Water::RegisterPuzzleComponents(components);
   Common::RegisterCommonComponents(components);
+  Water::AddPuzzleScript(engine.Scripts());
 }
 
 }  // namespace Game

@@ -16,6 +16,7 @@
 #include "game/water/BoardLayout.h"
 #include "game/water/BottleItem.h"
 #include "game/water/LevelMgr.h"
+#include "packages/common/CameraMgr.h"
 
 #include <algorithm>
 
@@ -89,17 +90,8 @@ void GameControl::RefreshBottlePos() {
   float y = GetNode().WorldPosition().y;
   for (std::size_t i = 0; i < bottleItems.size(); ++i) bottleItems[i]->SetPos(layout.Position(static_cast<int>(i), y, gapY));
   cameraWidth_ = layout.CameraWidth();
-  FitCamera();
+  if (Common::CameraMgr* cameras = Common::CameraMgr::Instance) cameras->SetBounds_x(cameraWidth_);
   FitBackground();
-}
-
-void GameControl::FitCamera() {
-  engine::render::Camera* camera = engine::render::Camera::Main();
-  if (!camera || !camera->orthographic) return;
-  // Keeps a box of the layout's width and kViewHeight wholly in view.
-  const auto& screen = engine::render::RenderSystem::Current();
-  float aspect = static_cast<float>(screen.Height()) / static_cast<float>(std::max(screen.Width(), 1));
-  camera->orthographicSize = std::max(cameraWidth_ * 0.5f * aspect, kViewHeight * 0.5f);
 }
 
 void GameControl::FitBackground() {

@@ -81,8 +81,6 @@ class GameControl : public engine::Component {
 
   // Seconds between the last pour of a won level and the next level.
   static constexpr float kWinPause = 1.0f;
-  // Height of the world box the camera keeps in view: three rows of bottles.
-  static constexpr float kViewHeight = 16.f;
 
  protected:
   void Awake() override;
@@ -93,7 +91,6 @@ class GameControl : public engine::Component {
  private:
   BottleItem* CreateBottle(const std::vector<int>& units);
   void RefreshBottlePos();
-  void FitCamera();
   void FitBackground();
   engine::Routine WinIE();
 

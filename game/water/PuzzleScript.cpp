@@ -1,0 +1,59 @@
+#include "game/water/PuzzleScript.h"
+
+#include "engine/script/ScriptRegistry.h"
+#include "game/mgr/GamePrefs.h"
+#include "game/water/BottleItem.h"
+#include "game/water/GameControl.h"
+#include "packages/common/CameraMgr.h"
+
+#include <string>
+
+namespace Water {
+
+void AddPuzzleScript(engine::ScriptRegistry& registry) {
+  using Json = nlohmann::ordered_json;
+  registry.AddCommand("tap-bottle I", [](const engine::ScriptArgs& args) -> engine::ScriptRegistry::Action {
+    args.Expect(1);
+    const int index = static_cast<int>(args.Int(0));
+    return [index](engine::ScriptContext& ctx) {
+      GameControl* board = GameControl::Instance();
+      if (!board || index >= static_cast<int>(board->bottleItems.size()))
+        throw engine::ScriptError("tap-bottle: there is no bottle " + std::to_string(index) + " on the board");
+      ctx.Tap(ctx.FromTopLeft(board->ScreenPointOfBottle(index)));
+    };
+  });
+  registry.AddDump("level", [] { return Json(GamePrefs::Instance().CurLevel()); });
+  registry.AddDump("step", [] { return Json(GamePrefs::Instance().CurStep()); });
+  registry.AddDump("selected", [] {
+    GameControl* board = GameControl::Instance();
+    return Json(board ? board->SelectedIndex() : -1);
+  });
+  registry.AddDump("idle", [] {
+    GameControl* board = GameControl::Instance();
+    return Json(!board || board->PD_IsIdle());
+  });
+  registry.AddDump("undo", [] {
+    GameControl* board = GameControl::Instance();
+    return Json(board ? board->withdrawDatas.size() : 0);
+  });
+  registry.AddDump("camera", [] {
+    Common::CameraMgr* cameras = Common::CameraMgr::Instance;
+    if (!cameras) return Json(nullptr);
+    return Json{{"orthoSize", cameras->GetOrthographicSize()}, {"boundsWidth", cameras->GetSize().x}};
+  });
+  registry.AddDump("bottles", [] {
+    Json bottles = Json::array();
+    if (GameControl* board = GameControl::Instance()) {
+      for (const BottleItem* b : board->bottleItems) {
+        bottles.push_back({{"units", b->GetColorIndexs()},
+                           {"x", b->defPos.x},
+                           {"y", b->defPos.y},
+                           {"out", b->IsOut()},
+                           {"beIn", b->IsBeIn()}});
+      }
+    }
+    return bottles;
+  });
+}
+
+}  // namespace Water
