@@ -17,6 +17,7 @@
 #include "game/water/BottleItem.h"
 #include "game/water/LevelMgr.h"
 #include "packages/common/CameraMgr.h"
+#include "packages/common/Utils.h"
 
 #include <algorithm>
 
@@ -213,7 +214,9 @@ void GameControl::Update() {
 void GameControl::TapScreen(engine::Vec2 screen) {
   engine::render::Camera* camera = engine::render::Camera::Main();
   if (!camera) return;
-  Vec3 world = camera->ScreenToWorldPoint({screen.x, static_cast<float>(engine::render::RenderSystem::Current().Height()) - screen.y, 0});
+  engine::Vec2 fromBottom{screen.x, static_cast<float>(engine::render::RenderSystem::Current().Height()) - screen.y};
+  if (Common::Utils::IsPointerOverNode(fromBottom)) return;
+  Vec3 world = camera->ScreenToWorldPoint({fromBottom.x, fromBottom.y, 0});
   engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint(world.XY());
   if (!hit) return;
   TapBottle(hit->GetNode().GetComponentInParent<BottleItem>());

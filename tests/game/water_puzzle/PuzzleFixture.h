@@ -57,9 +57,15 @@ class PuzzleFixture : public ::testing::Test {
     Tap(from);
     Tap(to);
   }
-  // Frames until no bottle pours (at most `seconds`).
-  void Settle(double seconds = 10) {
-    for (int i = 0; i < seconds * 60 && !Board()->PD_IsIdle(); ++i) engine_.Frame();
+  // Frames until no bottle pours (at most 20 seconds' worth); answers how many it took.
+  int FramesToIdle() {
+    int frames = 0;
+    for (; frames < 1200 && !Board()->PD_IsIdle(); ++frames) engine_.Frame();
+    return frames;
+  }
+  // Until no bottle pours, then half a second more for the last fades.
+  void Settle() {
+    FramesToIdle();
     engine_.Frames(30);
   }
 
