@@ -26,6 +26,18 @@ TEST_F(PuzzleFixture, ATapOnAMismatchingTargetPutsTheSourceBack) {
   EXPECT_EQ(Bottle(0).GetNode().WorldPosition(), Bottle(0).defPos);
 }
 
+TEST_F(PuzzleFixture, ATapOnAPouringBottleKeepsTheSourceLifted) {
+  StartBoard({{1, 2}, {}, {3, 2}, {}});
+  Pour(0, 1);
+  Tap(2);
+  Tap(0);  // still pouring
+  EXPECT_EQ(Board()->SelectedIndex(), 2);
+  Settle();
+  Tap(3);
+  Settle();
+  EXPECT_EQ(UnitsOf(3), (Units{2}));
+}
+
 TEST_F(PuzzleFixture, FirstTapSelectsNothingOnAFinishedOrEmptyBottle) {
   StartBoard({{4, 4, 4, 4}, {}, {1, 2}});
   Tap(0);
