@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/App.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -82,9 +83,17 @@ void BottleItem::Init(const std::vector<int>& values, int index_) {
 
 BottleColorItem* BottleItem::CreateBand() {
   Node* parent = colorsTr ? colorsTr : &GetNode();
-  Node& clone = bottleColorTemplate->Instantiate(parent);
-  clone.SetActive(true);
-  return clone.GetComponent<BottleColorItem>();
+  if (bottleColorTemplate) {
+    Node& clone = bottleColorTemplate->Instantiate(parent);
+    clone.SetActive(true);
+    if (auto* band = clone.GetComponent<BottleColorItem>()) return band;
+    engine::Log::Error("bottle {0}: the band template has no BottleColorItem", GetNode().Name());
+    Node::Destroy(&clone);
+  } else {
+    engine::Log::Error("bottle {0}: no band template; its water is not drawn", GetNode().Name());
+  }
+  // The counts still work without a picture.
+  return &Node::Create("BottleColor", parent).AddComponent<BottleColorItem>();
 }
 
 void BottleItem::PlaceBand(BottleColorItem& band, int unitsBelow) {

@@ -173,7 +173,8 @@ engine::render::LineRenderer* GameControl::GetLine() {
     lineRenderers.pop_front();
     return line;
   }
-  Node& node = lineTemplate->Instantiate(&GetNode());
+  if (!lineTemplate) engine::Log::Error("GameControl: no stream line template; a plain line stands in");
+  Node& node = lineTemplate ? lineTemplate->Instantiate(&GetNode()) : Node::Create("StreamLine", &GetNode());
   auto* line = node.GetComponent<engine::render::LineRenderer>();
   if (!line) line = &node.AddComponent<engine::render::LineRenderer>();
   return line;
