@@ -1,5 +1,7 @@
 #include "engine/render/DrawContext.h"
 
+#include <algorithm>
+
 namespace engine::render {
 
 void DrawContext::Begin(RenderBackend& backend, const Camera* camera) {
@@ -11,6 +13,7 @@ void DrawContext::Begin(RenderBackend& backend, const Camera* camera) {
   canvas_ = nullptr;
   maskPieces_.clear();
   maskPoints_.clear();
+  piecesOrder_.reset();
   batchTexture_ = nullptr;
   batchVertices_.clear();
   batchIndices_.clear();
@@ -28,7 +31,15 @@ Vec2 DrawContext::WorldToBackend(Vec3 world) const {
 
 void DrawContext::AddMaskPiece(int backOrder, int frontOrder, std::span<const Vec2> piece) {
   if (piece.size() < 3) return;
-  maskPieces_.push_back({backOrder, frontOrder, maskPoints_.size(), piece.size()});
+  Vec2 lo = piece[0], hi = piece[0];
+  for (Vec2 p : piece) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  bool box = piece.size() == 4;
+  for (Vec2 p : piece) box = box && (p.x == lo.x || p.x == hi.x) && (p.y == lo.y || p.y == hi.y);
+  maskPieces_.push_back({backOrder, frontOrder, maskPoints_.size(), piece.size(), lo, hi, box});
+  piecesOrder_.reset();
   maskPoints_.insert(maskPoints_.end(), piece.begin(), piece.end());
 }
 
@@ -38,10 +49,30 @@ void DrawContext::DrawPolygon(const Texture* texture, std::span<const ClipVertex
     Emit(texture, polygon, color);
     return;
   }
-  for (const MaskPiece& piece : maskPieces_) {
-    if (*maskedOrder <= piece.back || *maskedOrder > piece.front) continue;
+  if (polygon.empty()) return;
+  Vec2 lo = polygon[0].position, hi = lo;
+  for (const ClipVertex& v : polygon) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  for (std::size_t index : PiecesFor(*maskedOrder)) {
+    const MaskPiece& piece = maskPieces_[index];
+    if (hi.x < piece.min.x || lo.x > piece.max.x || hi.y < piece.min.y || lo.y > piece.max.y) continue;
+    if (piece.box && lo.x >= piece.min.x && hi.x <= piece.max.x && lo.y >= piece.min.y && hi.y <= piece.max.y) {
+      Emit(texture, polygon, color);
+      continue;
+    }
     Emit(texture, clipper_.Clip(polygon, std::span<const Vec2>(maskPoints_).subspan(piece.first, piece.count)), color);
   }
+}
+
+const std::vector<std::size_t>& DrawContext::PiecesFor(int order) {
+  if (piecesOrder_ == order) return pieces_;
+  piecesOrder_ = order;
+  pieces_.clear();
+  for (std::size_t i = 0; i < maskPieces_.size(); ++i)
+    if (order > maskPieces_[i].back && order <= maskPieces_[i].front) pieces_.push_back(i);
+  return pieces_;
 }
 
 void DrawContext::Emit(const Texture* texture, std::span<const ClipVertex> polygon, Color color) {

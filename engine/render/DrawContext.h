@@ -6,6 +6,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/PolygonClipper.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/scene/Affine2D.h"
 
 #include <optional>
 #include <span>
@@ -26,6 +27,15 @@ class DrawContext {
   // Screen point (pixels from the lower-left, y up) to backend pixels.
   Vec2 ScreenToBackend(Vec2 screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
 
+  // The world transform of the node being drawn (x-y) and its world z, worked out once per frame
+  // on the walk down the tree.
+  const Affine2D& NodeWorld() const { return nodeWorld_; }
+  float NodeZ() const { return nodeZ_; }
+  void SetNode(const Affine2D& world, float z) {
+    nodeWorld_ = world;
+    nodeZ_ = z;
+  }
+
   // The canvas whose graphics are being drawn, or null while drawing the world.
   const Drawable* CurrentCanvas() const { return canvas_; }
   void SetCanvas(const Drawable* canvas) { canvas_ = canvas; }
@@ -45,7 +55,11 @@ class DrawContext {
   struct MaskPiece {
     int back, front;
     std::size_t first, count;  // into maskPoints_
+    Vec2 min, max;             // bounding box, to skip pieces a polygon cannot touch
+    bool box = false;          // the piece is its bounding box: a polygon inside it needs no cut
   };
+  // The pieces whose range covers `order`; consecutive sprites mostly share one order.
+  const std::vector<std::size_t>& PiecesFor(int order);
   void Emit(const Texture* texture, std::span<const ClipVertex> polygon, Color color);
   void Flush();
 
@@ -53,10 +67,14 @@ class DrawContext {
   Camera::View view_;
   bool hasCamera_ = false;
   const Drawable* canvas_ = nullptr;
+  Affine2D nodeWorld_;
+  float nodeZ_ = 0;
   int width_ = 0;
   int height_ = 0;
   std::vector<MaskPiece> maskPieces_;
   std::vector<Vec2> maskPoints_;
+  std::optional<int> piecesOrder_;
+  std::vector<std::size_t> pieces_;
   PolygonClipper clipper_;
   const Texture* batchTexture_ = nullptr;
   std::vector<Vertex> batchVertices_;

@@ -32,14 +32,20 @@ std::span<const ClipVertex> PolygonClipper::Clip(std::span<const ClipVertex> sub
   for (std::size_t e = 0; e < clip.size() && a_.size() >= 3; ++e) {
     const Vec2 from = clip[e];
     const Vec2 to = clip[(e + 1) % clip.size()];
+    side_.clear();
+    bool anyOut = false;
+    for (const ClipVertex& v : a_) {
+      side_.push_back(Cross(from, to, v.position) * orientation);
+      anyOut = anyOut || side_.back() < 0;
+    }
+    if (!anyOut) continue;  // wholly inside this edge: nothing to cut
     b_.clear();
     for (std::size_t i = 0; i < a_.size(); ++i) {
-      const ClipVertex& p = a_[i];
-      const ClipVertex& q = a_[(i + 1) % a_.size()];
-      const float dp = Cross(from, to, p.position) * orientation;
-      const float dq = Cross(from, to, q.position) * orientation;
-      if (dp >= 0) b_.push_back(p);
-      if ((dp >= 0) != (dq >= 0)) b_.push_back(Lerp(p, q, dp / (dp - dq)));
+      const std::size_t j = (i + 1) % a_.size();
+      const float dp = side_[i];
+      const float dq = side_[j];
+      if (dp >= 0) b_.push_back(a_[i]);
+      if ((dp >= 0) != (dq >= 0)) b_.push_back(Lerp(a_[i], a_[j], dp / (dp - dq)));
     }
     a_.swap(b_);
   }

@@ -23,6 +23,7 @@ class PolygonClipper {
  private:
   std::vector<ClipVertex> a_;
   std::vector<ClipVertex> b_;
+  std::vector<float> side_;  // signed distances to the current edge
 };
 
 // Twice the signed area: positive when counter-clockwise in a y-up frame.

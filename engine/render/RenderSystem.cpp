@@ -47,25 +47,27 @@ void RenderSystem::Unregister(Drawable& drawable, const Node& node) {
 
 Camera* RenderSystem::MainCamera() const { return cameras_.empty() ? nullptr : static_cast<Camera*>(cameras_.front()); }
 
-void RenderSystem::Visit(const Node& node, int canvas) {
+void RenderSystem::Visit(const Node& node, int canvas, const Affine2D& parentWorld, float parentZ) {
   if (!node.ActiveSelf()) return;
+  const Affine2D world = parentWorld * node.LocalMatrix();
+  const float z = parentZ + node.LocalPosition().z;
   if (auto it = byNode_.find(&node); it != byNode_.end()) {
     for (const Drawable* d : it->second) {
       switch (d->DrawKind()) {
-        case Drawable::Kind::World: world_.push_back({d, d->SortingOrder(), 0}); break;
-        case Drawable::Kind::Mask: masks_.push_back(d); break;
+        case Drawable::Kind::World: world_.push_back({d, d->SortingOrder(), 0, world, z}); break;
+        case Drawable::Kind::Mask: masks_.push_back({d, 0, 0, world, z}); break;
         case Drawable::Kind::Canvas:
           canvas = static_cast<int>(canvases_.size());
-          canvases_.push_back({d, d->SortingOrder(), canvas});
+          canvases_.push_back({d, d->SortingOrder(), canvas, world, z});
           break;
         case Drawable::Kind::CanvasGraphic:
-          if (canvas >= 0) graphics_.push_back({d, 0, canvas});
+          if (canvas >= 0) graphics_.push_back({d, 0, canvas, world, z});
           break;
         case Drawable::Kind::Camera: break;
       }
     }
   }
-  for (std::size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), canvas);
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), canvas, world, z);
 }
 
 void RenderSystem::Collect() {
@@ -76,7 +78,7 @@ void RenderSystem::Collect() {
   if (byNode_.empty()) return;
   auto* graph = app_.FindService<SceneGraph>();
   if (!graph) return;
-  for (Node* root : graph->Roots()) Visit(*root, -1);
+  for (Node* root : graph->Roots()) Visit(*root, -1, Affine2D{}, 0);
 }
 
 void RenderSystem::Render() {
@@ -86,9 +88,13 @@ void RenderSystem::Render() {
   backend_->BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
   context_.Begin(*backend_, camera);
   if (context_.HasCamera()) {
-    for (const Drawable* mask : masks_) mask->Draw(context_);
+    for (const Item& mask : masks_) {
+      context_.SetNode(mask.world, mask.z);
+      mask.drawable->Draw(context_);
+    }
     std::stable_sort(world_.begin(), world_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     for (const Item& item : world_) {
+      context_.SetNode(item.world, item.z);
       item.drawable->Draw(context_);
       drawn_.push_back(item.drawable);
     }
@@ -98,6 +104,7 @@ void RenderSystem::Render() {
     context_.SetCanvas(canvas.drawable);
     for (const Item& graphic : graphics_) {
       if (graphic.group != canvas.group) continue;
+      context_.SetNode(graphic.world, graphic.z);
       graphic.drawable->Draw(context_);
       drawn_.push_back(graphic.drawable);
     }

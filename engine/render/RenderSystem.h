@@ -61,11 +61,13 @@ class RenderSystem {
     const Drawable* drawable;
     int order;
     int group;  // for canvas graphics: the index of their canvas in canvases_
+    Affine2D world;
+    float z;
   };
 
   void Render();
   void Collect();
-  void Visit(const Node& node, int canvas);
+  void Visit(const Node& node, int canvas, const Affine2D& parentWorld, float parentZ);
 
   App& app_;
   std::unique_ptr<RenderBackend> backend_;
@@ -74,7 +76,7 @@ class RenderSystem {
   std::vector<Drawable*> cameras_;  // in the order they were enabled
   DrawContext context_;
   std::vector<Item> world_;
-  std::vector<const Drawable*> masks_;
+  std::vector<Item> masks_;
   std::vector<Item> canvases_;
   std::vector<Item> graphics_;
   std::vector<const Drawable*> drawn_;

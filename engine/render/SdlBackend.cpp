@@ -18,6 +18,7 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 
 struct SdlBackend::Staging {
   std::vector<SDL_Vertex> vertices;
+  std::vector<std::uint8_t> texels;
 };
 
 SdlBackend::SdlBackend() : staging_(std::make_unique<Staging>()) {}
@@ -41,7 +42,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const std::string& title, int
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_SetRenderDrawBlendMode(backend->renderer_, SDL_BLENDMODE_BLEND);
+  backend->FinishSetup();
   return backend;
 }
 
@@ -56,7 +57,8 @@ bool SdlBackend::CreateOffscreenTarget(int width, int height, std::string& error
     error = "screen size must be positive";
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888: the target format that SDL's blend-and-scale blitters are generated for.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     error = SDL_GetError();
     return false;
@@ -72,8 +74,14 @@ bool SdlBackend::CreateOffscreenTarget(int width, int height, std::string& error
   if (surface_) SDL_FreeSurface(surface_);
   surface_ = surface;
   renderer_ = renderer;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  FinishSetup();
   return true;
+}
+
+void SdlBackend::FinishSetup() {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlBackend::~SdlBackend() {
@@ -133,12 +141,21 @@ SDL_Texture* SdlBackend::Uploaded(const Texture& texture) {
   if (upload.texture) SDL_QueryTexture(upload.texture, nullptr, nullptr, &w, &h);
   if (!upload.texture || w != texture.Width() || h != texture.Height()) {
     if (upload.texture) SDL_DestroyTexture(upload.texture);
-    upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                       texture.Height());
+    upload.texture = SDL_CreateTexture(renderer_, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                                       SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
     if (!upload.texture) return nullptr;
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
   }
-  SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().data(), texture.Width() * 4);
+  const int pitch = texture.Width() * 4;
+  if (software_) {
+    // The software renderer copies texels as they are: give them the target's own format.
+    staging_->texels.resize(texture.Pixels().size());
+    SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(), pitch,
+                      SDL_PIXELFORMAT_ARGB8888, staging_->texels.data(), pitch);
+    SDL_UpdateTexture(upload.texture, nullptr, staging_->texels.data(), pitch);
+  } else {
+    SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().data(), pitch);
+  }
   upload.version = texture.Version();
   return upload.texture;
 }
@@ -154,8 +171,87 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     out[i].tex_coord = {v.uv.x, v.uv.y};
   }
   SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
-  SDL_RenderGeometry(renderer_, sdlTexture, out, static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  if (texture && !sdlTexture) return;
+  if (!software_) {
+    DrawGeometry(sdlTexture, indices);
+    return;
+  }
+  // Runs of triangles between the rectangles keep their order.
+  std::size_t run = 0;
+  std::size_t i = 0;
+  while (i + 6 <= indices.size()) {
+    if (CopyRectangle(texture, sdlTexture, vertices, indices.subspan(i, 6))) {
+      DrawGeometry(sdlTexture, indices.subspan(run, i - run));
+      i += 6;
+      run = i;
+    } else {
+      i += 3;
+    }
+  }
+  DrawGeometry(sdlTexture, indices.subspan(run));
+}
+
+void SdlBackend::DrawGeometry(SDL_Texture* texture, std::span<const int> indices) {
+  if (indices.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, staging_->vertices.data(), static_cast<int>(staging_->vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+bool SdlBackend::CopyRectangle(const Texture* texture, SDL_Texture* uploaded, std::span<const Vertex> vertices,
+                               std::span<const int> quad) {
+  // The fan of one quad: (b, b+1, b+2), (b, b+2, b+3).
+  const int b = quad[0];
+  if (quad[1] != b + 1 || quad[2] != b + 2 || quad[3] != b || quad[4] != b + 2 || quad[5] != b + 3) return false;
+  if (b < 0 || static_cast<std::size_t>(b) + 3 >= vertices.size()) return false;
+  const Vertex* v = &vertices[static_cast<std::size_t>(b)];
+  constexpr float kEps = 1e-3f;
+  const auto same = [](float p, float q) { return std::abs(p - q) <= kEps; };
+  // Corners in order around the rectangle, with either edge first.
+  const bool xFirst = same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
+                      same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
+  const bool yFirst = same(v[0].position.x, v[1].position.x) && same(v[1].position.y, v[2].position.y) &&
+                      same(v[2].position.x, v[3].position.x) && same(v[3].position.y, v[0].position.y);
+  if (!xFirst && !yFirst) return false;
+  for (int k = 1; k < 4; ++k)
+    if (!(v[k].color == v[0].color)) return false;
+  // Texture coordinates must run with the screen axes, unflipped.
+  for (int k = 0; k < 4; ++k)
+    for (int m = 0; m < 4; ++m) {
+      const float dx = v[m].position.x - v[k].position.x, dy = v[m].position.y - v[k].position.y;
+      const float du = v[m].uv.x - v[k].uv.x, dv = v[m].uv.y - v[k].uv.y;
+      if ((std::abs(dx) <= kEps) != (std::abs(du) <= 1e-6f) || (std::abs(dy) <= kEps) != (std::abs(dv) <= 1e-6f))
+        return false;
+      if (dx * du < 0 || dy * dv < 0) return false;
+    }
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  float u0 = v[0].uv.x, u1 = u0, t0 = v[0].uv.y, t1 = t0;
+  for (int k = 1; k < 4; ++k) {
+    x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
+    y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
+    u0 = std::min(u0, v[k].uv.x), u1 = std::max(u1, v[k].uv.x);
+    t0 = std::min(t0, v[k].uv.y), t1 = std::max(t1, v[k].uv.y);
+  }
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  const Vertex& c = v[0];
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b), ToByte(c.color.a));
+    SDL_RenderFillRectF(renderer_, &dst);
+    return true;
+  }
+  // Whole texels only: a copy cannot take part of one.
+  const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+  const float sx0 = u0 * w, sx1 = u1 * w, sy0 = t0 * h, sy1 = t1 * h;
+  const auto whole = [](float p) { return std::abs(p - std::round(p)) <= 0.01f; };
+  if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return false;
+  const SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                     static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
+  if (src.w <= 0 || src.h <= 0) return false;
+  SDL_SetTextureColorMod(uploaded, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
+  SDL_SetTextureAlphaMod(uploaded, ToByte(c.color.a));
+  SDL_RenderCopyF(renderer_, uploaded, &src, &dst);
+  SDL_SetTextureColorMod(uploaded, 255, 255, 255);
+  SDL_SetTextureAlphaMod(uploaded, 255);
+  return true;
 }
 
 void SdlBackend::Present() { SDL_RenderPresent(renderer_); }

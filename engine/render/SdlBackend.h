@@ -1,7 +1,9 @@
 #pragma once
 // The one SDL_Renderer path: drawing to a window, or offscreen with the software renderer on an
 // SDL surface (deterministic pixels; needs no video driver). Textures are uploaded on first use
-// and again when their version changes; uploads not used for a while are dropped.
+// and again when their version changes; uploads not used for a while are dropped. On the software
+// renderer, quads that stay axis-aligned rectangles are copied as rectangles, which its blitters
+// do many times faster than its triangle rasteriser.
 #include "engine/render/RenderBackend.h"
 
 #include <cstdint>
@@ -46,11 +48,17 @@ class SdlBackend : public RenderBackend {
   bool CreateOffscreenTarget(int width, int height, std::string& error);
   void DropUploads();
   SDL_Texture* Uploaded(const Texture& texture);
+  void FinishSetup();
+  void DrawGeometry(SDL_Texture* texture, std::span<const int> indices);
+  // Copies the quad of indices [at, at + 6) as a rectangle if it is one; false otherwise.
+  bool CopyRectangle(const Texture* texture, SDL_Texture* uploaded, std::span<const Vertex> vertices,
+                     std::span<const int> quad);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool videoInitialised_ = false;
+  bool software_ = false;
   int frame_ = 0;
   std::unordered_map<std::uint64_t, Upload> uploads_;
   struct Staging;  // SDL_Vertex buffer, reused between calls

@@ -1,16 +1,14 @@
 #include "engine/render/SpriteMask.h"
 
 #include "engine/render/DrawContext.h"
-#include "engine/scene/Node.h"
 
 #include <array>
 
 namespace engine::render {
 
 void SpriteMask::Draw(DrawContext& context) const {
-  const Node& node = GetNode();
-  const Affine2D world = node.WorldMatrix();
-  const float z = node.WorldPosition().z;
+  const Affine2D& world = context.NodeWorld();
+  const float z = context.NodeZ();
   std::vector<Vec2> points;
   const auto add = [&](std::span<const Vec2> piece) {
     points.clear();

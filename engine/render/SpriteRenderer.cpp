@@ -51,9 +51,8 @@ void SpriteRenderer::Draw(DrawContext& context) const {
   const float top = lo.y + size.y * shown;
   const float vShownTop = vBottom + (vTop - vBottom) * shown;
 
-  const Node& node = GetNode();
-  const Affine2D world = node.WorldMatrix();
-  const float z = node.WorldPosition().z;
+  const Affine2D& world = context.NodeWorld();
+  const float z = context.NodeZ();
   const auto corner = [&](float x, float y, float u, float v) {
     const Vec2 p = world.Apply({x, y});
     return ClipVertex{context.WorldToBackend({p.x, p.y, z}), {u, v}};

@@ -6,8 +6,9 @@
 namespace engine {
 
 Affine2D Affine2D::TRS(Vec2 translation, float degrees, Vec2 scale) {
+  // Most nodes never turn: skip the trigonometry for them.
   const float rad = degrees * std::numbers::pi_v<float> / 180.f;
-  const float cs = std::cos(rad), sn = std::sin(rad);
+  const float cs = degrees == 0 ? 1.f : std::cos(rad), sn = degrees == 0 ? 0.f : std::sin(rad);
   return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y};
 }
 

@@ -73,12 +73,16 @@ TEST_F(OffscreenDrawTest, MaskClipsSpritesInItsRangeToItsPiecesAndMovesWithItsNo
   inside.maskInteraction = MaskInteraction::VisibleInsideMask;
   auto& unmasked = AddSprite("glass", SolidSprite(kGreen, 50, 50), 11, &bottle);
   unmasked.GetNode().SetLocalPosition({-1.5f, 1.5f, 0});
+  auto& wholly = AddSprite("inner", SolidSprite(kGreen, 20, 20), 11, &bottle);  // inside the square piece
+  wholly.maskInteraction = MaskInteraction::VisibleInsideMask;
+  wholly.GetNode().SetLocalPosition({-0.5f, -1.5f, 0});
   auto& outOfRange = AddSprite("other", SolidSprite(kRed, 50, 50), 12);
   outOfRange.maskInteraction = MaskInteraction::VisibleInsideMask;
   outOfRange.GetNode().SetLocalPosition({0, -1, 0});
 
   Capture();
   EXPECT_TRUE(IsColor(At(0.5f, -1.5f), kBlue));
+  EXPECT_TRUE(IsColor(At(-0.5f, -1.5f), kGreen));
   EXPECT_TRUE(IsColor(At(0, 0.8f), kBlue));
   EXPECT_TRUE(IsColor(At(0.8f, 0.8f), kBlack));  // beside the triangle
   EXPECT_TRUE(IsColor(At(1.5f, -1), kBlack));
