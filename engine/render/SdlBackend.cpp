@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstring>
 
@@ -132,11 +133,11 @@ void SdlBackend::BeginFrame(Color clear) {
   SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlBackend::Uploaded(const Texture& texture) {
+SdlBackend::Upload* SdlBackend::Uploaded(const Texture& texture) {
   if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
   Upload& upload = uploads_[texture.Id()];
   upload.lastUsedFrame = frame_;
-  if (upload.texture && upload.version == texture.Version()) return upload.texture;
+  if (upload.texture && upload.version == texture.Version()) return &upload;
   int w = 0, h = 0;
   if (upload.texture) SDL_QueryTexture(upload.texture, nullptr, nullptr, &w, &h);
   if (!upload.texture || w != texture.Width() || h != texture.Height()) {
@@ -145,7 +146,11 @@ SDL_Texture* SdlBackend::Uploaded(const Texture& texture) {
                                        SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
     if (!upload.texture) return nullptr;
     SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    upload.blending = true;
   }
+  const auto& pixels = texture.Pixels();
+  upload.opaque = true;
+  for (std::size_t i = 3; i < pixels.size() && upload.opaque; i += 4) upload.opaque = pixels[i] == 255;
   const int pitch = texture.Width() * 4;
   if (software_) {
     // The software renderer copies texels as they are: give them the target's own format.
@@ -157,7 +162,15 @@ SDL_Texture* SdlBackend::Uploaded(const Texture& texture) {
     SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().data(), pitch);
   }
   upload.version = texture.Version();
-  return upload.texture;
+  return &upload;
+}
+
+// An opaque texture drawn without transparency is a plain copy, far cheaper than a blend on the
+// software renderer. Changing the mode costs a little, so it changes only when it must.
+void SdlBackend::SetBlending(Upload& upload, bool blending) {
+  if (upload.blending == blending) return;
+  SDL_SetTextureBlendMode(upload.texture, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  upload.blending = blending;
 }
 
 void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -170,39 +183,41 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     out[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
     out[i].tex_coord = {v.uv.x, v.uv.y};
   }
-  SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
-  if (texture && !sdlTexture) return;
+  Upload* upload = texture ? Uploaded(*texture) : nullptr;
+  if (texture && !upload) return;
   if (!software_) {
-    DrawGeometry(sdlTexture, indices);
+    DrawGeometry(upload, indices);
     return;
   }
   // Runs of triangles between the rectangles keep their order.
   std::size_t run = 0;
   std::size_t i = 0;
   while (i + 6 <= indices.size()) {
-    if (CopyRectangle(texture, sdlTexture, vertices, indices.subspan(i, 6))) {
-      DrawGeometry(sdlTexture, indices.subspan(run, i - run));
+    if (auto rect = AsRectangle(texture, vertices, indices.subspan(i, 6))) {
+      DrawGeometry(upload, indices.subspan(run, i - run));
+      CopyRectangle(upload, *rect);
       i += 6;
       run = i;
     } else {
       i += 3;
     }
   }
-  DrawGeometry(sdlTexture, indices.subspan(run));
+  DrawGeometry(upload, indices.subspan(run));
 }
 
-void SdlBackend::DrawGeometry(SDL_Texture* texture, std::span<const int> indices) {
+void SdlBackend::DrawGeometry(Upload* upload, std::span<const int> indices) {
   if (indices.empty()) return;
-  SDL_RenderGeometry(renderer_, texture, staging_->vertices.data(), static_cast<int>(staging_->vertices.size()),
-                     indices.data(), static_cast<int>(indices.size()));
+  if (upload) SetBlending(*upload, true);
+  SDL_RenderGeometry(renderer_, upload ? upload->texture : nullptr, staging_->vertices.data(),
+                     static_cast<int>(staging_->vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
-bool SdlBackend::CopyRectangle(const Texture* texture, SDL_Texture* uploaded, std::span<const Vertex> vertices,
-                               std::span<const int> quad) {
+std::optional<SdlBackend::Rectangle> SdlBackend::AsRectangle(const Texture* texture, std::span<const Vertex> vertices,
+                                                               std::span<const int> quad) const {
   // The fan of one quad: (b, b+1, b+2), (b, b+2, b+3).
   const int b = quad[0];
-  if (quad[1] != b + 1 || quad[2] != b + 2 || quad[3] != b || quad[4] != b + 2 || quad[5] != b + 3) return false;
-  if (b < 0 || static_cast<std::size_t>(b) + 3 >= vertices.size()) return false;
+  if (quad[1] != b + 1 || quad[2] != b + 2 || quad[3] != b || quad[4] != b + 2 || quad[5] != b + 3) return std::nullopt;
+  if (b < 0 || static_cast<std::size_t>(b) + 3 >= vertices.size()) return std::nullopt;
   const Vertex* v = &vertices[static_cast<std::size_t>(b)];
   constexpr float kEps = 1e-3f;
   const auto same = [](float p, float q) { return std::abs(p - q) <= kEps; };
@@ -211,17 +226,17 @@ bool SdlBackend::CopyRectangle(const Texture* texture, SDL_Texture* uploaded, st
                       same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
   const bool yFirst = same(v[0].position.x, v[1].position.x) && same(v[1].position.y, v[2].position.y) &&
                       same(v[2].position.x, v[3].position.x) && same(v[3].position.y, v[0].position.y);
-  if (!xFirst && !yFirst) return false;
+  if (!xFirst && !yFirst) return std::nullopt;
   for (int k = 1; k < 4; ++k)
-    if (!(v[k].color == v[0].color)) return false;
+    if (!(v[k].color == v[0].color)) return std::nullopt;
   // Texture coordinates must run with the screen axes, unflipped.
   for (int k = 0; k < 4; ++k)
     for (int m = 0; m < 4; ++m) {
       const float dx = v[m].position.x - v[k].position.x, dy = v[m].position.y - v[k].position.y;
       const float du = v[m].uv.x - v[k].uv.x, dv = v[m].uv.y - v[k].uv.y;
       if ((std::abs(dx) <= kEps) != (std::abs(du) <= 1e-6f) || (std::abs(dy) <= kEps) != (std::abs(dv) <= 1e-6f))
-        return false;
-      if (dx * du < 0 || dy * dv < 0) return false;
+        return std::nullopt;
+      if (dx * du < 0 || dy * dv < 0) return std::nullopt;
     }
   float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
   float u0 = v[0].uv.x, u1 = u0, t0 = v[0].uv.y, t1 = t0;
@@ -231,27 +246,35 @@ bool SdlBackend::CopyRectangle(const Texture* texture, SDL_Texture* uploaded, st
     u0 = std::min(u0, v[k].uv.x), u1 = std::max(u1, v[k].uv.x);
     t0 = std::min(t0, v[k].uv.y), t1 = std::max(t1, v[k].uv.y);
   }
-  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-  const Vertex& c = v[0];
-  if (!texture) {
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b), ToByte(c.color.a));
-    SDL_RenderFillRectF(renderer_, &dst);
-    return true;
-  }
+  Rectangle rect{0, 0, 0, 0, x0, y0, x1 - x0, y1 - y0, v[0].color};
+  if (!texture) return rect;
   // Whole texels only: a copy cannot take part of one.
   const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
   const float sx0 = u0 * w, sx1 = u1 * w, sy0 = t0 * h, sy1 = t1 * h;
   const auto whole = [](float p) { return std::abs(p - std::round(p)) <= 0.01f; };
-  if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return false;
-  const SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
-                     static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
-  if (src.w <= 0 || src.h <= 0) return false;
-  SDL_SetTextureColorMod(uploaded, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
-  SDL_SetTextureAlphaMod(uploaded, ToByte(c.color.a));
-  SDL_RenderCopyF(renderer_, uploaded, &src, &dst);
-  SDL_SetTextureColorMod(uploaded, 255, 255, 255);
-  SDL_SetTextureAlphaMod(uploaded, 255);
-  return true;
+  if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return std::nullopt;
+  rect.sx = static_cast<int>(std::lround(sx0));
+  rect.sy = static_cast<int>(std::lround(sy0));
+  rect.sw = static_cast<int>(std::lround(sx1 - sx0));
+  rect.sh = static_cast<int>(std::lround(sy1 - sy0));
+  if (rect.sw <= 0 || rect.sh <= 0) return std::nullopt;
+  return rect;
+}
+
+void SdlBackend::CopyRectangle(Upload* upload, const Rectangle& rect) {
+  const Color& c = rect.color;
+  const SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
+  if (!upload) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    SDL_RenderFillRectF(renderer_, &target);
+    return;
+  }
+  const SDL_Rect source{rect.sx, rect.sy, rect.sw, rect.sh};
+  const Uint8 alpha = ToByte(c.a);
+  SetBlending(*upload, !(upload->opaque && alpha == 255));
+  SDL_SetTextureColorMod(upload->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+  SDL_SetTextureAlphaMod(upload->texture, alpha);
+  SDL_RenderCopyF(renderer_, upload->texture, &source, &target);
 }
 
 void SdlBackend::Present() { SDL_RenderPresent(renderer_); }

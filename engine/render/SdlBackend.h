@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,8 @@ class SdlBackend : public RenderBackend {
  private:
   struct Upload {
     SDL_Texture* texture = nullptr;
+    bool opaque = false;   // every texel has full alpha
+    bool blending = true;  // the blend mode set on the texture
     std::uint64_t version = 0;
     int lastUsedFrame = 0;
   };
@@ -47,12 +50,20 @@ class SdlBackend : public RenderBackend {
   SdlBackend();
   bool CreateOffscreenTarget(int width, int height, std::string& error);
   void DropUploads();
-  SDL_Texture* Uploaded(const Texture& texture);
+  // Null when the texture cannot be uploaded.
+  Upload* Uploaded(const Texture& texture);
+  void SetBlending(Upload& upload, bool blending);
   void FinishSetup();
-  void DrawGeometry(SDL_Texture* texture, std::span<const int> indices);
-  // Copies the quad of indices [at, at + 6) as a rectangle if it is one; false otherwise.
-  bool CopyRectangle(const Texture* texture, SDL_Texture* uploaded, std::span<const Vertex> vertices,
-                     std::span<const int> quad);
+  void DrawGeometry(Upload* upload, std::span<const int> indices);
+  // The quad of six indices as a rectangle with whole texels, if it is one.
+  struct Rectangle {
+    int sx = 0, sy = 0, sw = 0, sh = 0;  // texels
+    float x = 0, y = 0, w = 0, h = 0;    // backend pixels
+    Color color;
+  };
+  std::optional<Rectangle> AsRectangle(const Texture* texture, std::span<const Vertex> vertices,
+                                       std::span<const int> quad) const;
+  void CopyRectangle(Upload* upload, const Rectangle& rect);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;

@@ -46,6 +46,23 @@ TEST_F(OffscreenDrawTest, SpriteCoversItsWorldRectangleAndLaterOrdersDrawOver) {
   EXPECT_TRUE(IsColor(At(1, 1.6f), kBlack));
 }
 
+TEST_F(OffscreenDrawTest, TurnedAndUprightSpritesOfOneTextureKeepTheirOrder) {
+  // One texture, so one batch: the upright one is copied as a rectangle, the turned one is not.
+  auto white = SolidSprite({1, 1, 1});
+  for (bool turnedFirst : {true, false}) {
+    Node& scene = Node::Create("scene");
+    auto& first = AddSprite("first", white, 0, &scene);
+    auto& second = AddSprite("second", white, 1, &scene);
+    first.color = kRed;
+    second.color = kGreen;
+    (turnedFirst ? first : second).GetNode().SetLocalEulerAngles({0, 0, 45});
+    Capture();
+    EXPECT_TRUE(IsColor(At(0, 0), kGreen)) << "turned first: " << turnedFirst;
+    Node::Destroy(&scene);
+    Frame();
+  }
+}
+
 TEST_F(OffscreenDrawTest, FillMaterialHidesTheTopFraction) {
   auto& band = AddSprite("band", SolidSprite(kBlue, 100, 400));  // 1 x 4 units, y from -2 to 2
   band.GetMaterial().CopyPropertiesFromMaterial(Material(Material::kFillShader));
