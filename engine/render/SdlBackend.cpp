@@ -12,6 +12,8 @@ namespace {
 
 // Uploads idle for this many frames are released; a live texture is simply uploaded again.
 constexpr int kUploadIdleFrames = 300;
+// Enough for every size a board shows at once; beyond it (a scale tween) copies are scaled live.
+constexpr std::size_t kMaxScaledCopies = 256;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
 
@@ -96,6 +98,50 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::DropUploads() {
   for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
   uploads_.clear();
+  for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
+  scaled_.clear();
+}
+
+std::size_t SdlBackend::ScaleKeyHash::operator()(const ScaleKey& k) const {
+  std::size_t h = std::hash<std::uint64_t>{}(k.texture);
+  for (int v : {k.sx, k.sy, k.sw, k.sh, k.width, k.height}) h = h * 1000003u ^ std::hash<int>{}(v);
+  return h;
+}
+
+SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height) {
+  const ScaleKey key{texture.Id(), rect.sx, rect.sy, rect.sw, rect.sh, width, height};
+  auto it = scaled_.find(key);
+  if (it != scaled_.end() && it->second.version == texture.Version()) {
+    it->second.lastUsedFrame = frame_;
+    return &it->second;
+  }
+  if (it == scaled_.end() && scaled_.size() >= kMaxScaledCopies) return nullptr;
+  // Nearest texels, as the renderer's own scaled copy takes them.
+  std::vector<Uint32> texels(static_cast<std::size_t>(width) * height);
+  const auto& pixels = texture.Pixels();
+  bool opaque = true;
+  for (int y = 0; y < height; ++y) {
+    const int ty = rect.sy + static_cast<int>((static_cast<long long>(y) * rect.sh) / height);
+    for (int x = 0; x < width; ++x) {
+      const int tx = rect.sx + static_cast<int>((static_cast<long long>(x) * rect.sw) / width);
+      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(ty) * texture.Width() + tx) * 4];
+      texels[static_cast<std::size_t>(y) * width + x] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | p[2];
+      opaque = opaque && p[3] == 255;
+    }
+  }
+  if (it == scaled_.end()) {
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    it = scaled_.emplace(key, Upload{made}).first;
+  }
+  Upload& copy = it->second;
+  SDL_UpdateTexture(copy.texture, nullptr, texels.data(), width * 4);
+  copy.version = texture.Version();
+  copy.opaque = opaque;
+  copy.lastUsedFrame = frame_;
+  return &copy;
 }
 
 int SdlBackend::Width() const {
@@ -124,11 +170,13 @@ std::uint32_t SdlBackend::WindowId() const { return window_ ? SDL_GetWindowID(wi
 
 void SdlBackend::BeginFrame(Color clear) {
   ++frame_;
-  std::erase_if(uploads_, [this](auto& entry) {
+  const auto idle = [this](auto& entry) {
     if (frame_ - entry.second.lastUsedFrame < kUploadIdleFrames) return false;
     SDL_DestroyTexture(entry.second.texture);
     return true;
-  });
+  };
+  std::erase_if(uploads_, idle);
+  std::erase_if(scaled_, idle);
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(renderer_);
 }
@@ -195,7 +243,7 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
   while (i + 6 <= indices.size()) {
     if (auto rect = AsRectangle(texture, vertices, indices.subspan(i, 6))) {
       DrawGeometry(upload, indices.subspan(run, i - run));
-      CopyRectangle(upload, *rect);
+      CopyRectangle(texture, upload, *rect);
       i += 6;
       run = i;
     } else {
@@ -261,15 +309,27 @@ std::optional<SdlBackend::Rectangle> SdlBackend::AsRectangle(const Texture* text
   return rect;
 }
 
-void SdlBackend::CopyRectangle(Upload* upload, const Rectangle& rect) {
+void SdlBackend::CopyRectangle(const Texture* texture, Upload* upload, const Rectangle& rect) {
   const Color& c = rect.color;
-  const SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
+  SDL_FRect target{rect.x, rect.y, rect.w, rect.h};
   if (!upload) {
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderFillRectF(renderer_, &target);
     return;
   }
-  const SDL_Rect source{rect.sx, rect.sy, rect.sw, rect.sh};
+  SDL_Rect source{rect.sx, rect.sy, rect.sw, rect.sh};
+  // Whole pixels for the target, so that a copy of the target's size is drawn one to one.
+  const float x0 = std::round(rect.x), y0 = std::round(rect.y);
+  const int width = static_cast<int>(std::round(rect.x + rect.w) - x0);
+  const int height = static_cast<int>(std::round(rect.y + rect.h) - y0);
+  if (width <= 0 || height <= 0) return;
+  if (width != source.w || height != source.h) {
+    if (Upload* copy = ScaledCopy(*texture, rect, width, height)) {
+      upload = copy;
+      source = {0, 0, width, height};
+    }
+  }
+  target = {x0, y0, static_cast<float>(width), static_cast<float>(height)};
   const Uint8 alpha = ToByte(c.a);
   SetBlending(*upload, !(upload->opaque && alpha == 255));
   SDL_SetTextureColorMod(upload->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));

@@ -63,7 +63,19 @@ class SdlBackend : public RenderBackend {
   };
   std::optional<Rectangle> AsRectangle(const Texture* texture, std::span<const Vertex> vertices,
                                        std::span<const int> quad) const;
-  void CopyRectangle(Upload* upload, const Rectangle& rect);
+  void CopyRectangle(const Texture* texture, Upload* upload, const Rectangle& rect);
+  // On the software renderer a scaled blend costs about twice a plain one: rectangles drawn at
+  // another size come from a copy scaled once and kept while it is used (null when there are too
+  // many or it cannot be made).
+  Upload* ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height);
+  struct ScaleKey {
+    std::uint64_t texture;
+    int sx, sy, sw, sh, width, height;
+    bool operator==(const ScaleKey&) const = default;
+  };
+  struct ScaleKeyHash {
+    std::size_t operator()(const ScaleKey& k) const;
+  };
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
@@ -72,6 +84,7 @@ class SdlBackend : public RenderBackend {
   bool software_ = false;
   int frame_ = 0;
   std::unordered_map<std::uint64_t, Upload> uploads_;
+  std::unordered_map<ScaleKey, Upload, ScaleKeyHash> scaled_;
   struct Staging;  // SDL_Vertex buffer, reused between calls
   std::unique_ptr<Staging> staging_;
 };

@@ -63,6 +63,21 @@ TEST_F(OffscreenDrawTest, TurnedAndUprightSpritesOfOneTextureKeepTheirOrder) {
   }
 }
 
+TEST_F(OffscreenDrawTest, ScaledTranslucentSpriteFollowsItsTextureAndColour) {
+  auto texture = Texture::Create(10, 10);
+  texture->Fill({1, 0, 0, 0.5f});
+  auto& sr = AddSprite("glass", Sprite::FromTexture(texture, 10));  // 1 x 1 unit, 10 texels
+  sr.GetNode().SetLocalScale({1.5f, 1.5f, 1});
+  Capture();
+  EXPECT_NEAR(At(0.7f, 0.7f).r, 0.5f, 0.02f);
+  EXPECT_TRUE(IsColor(At(0.8f, 0), kBlack));
+  texture->Fill({0, 0, 1, 1});  // a new version of the same texture
+  sr.color = {1, 1, 1, 0.5f};
+  Capture();
+  EXPECT_NEAR(At(0.7f, 0.7f).b, 0.5f, 0.02f);
+  EXPECT_NEAR(At(0.7f, 0.7f).r, 0, 0.02f);
+}
+
 TEST_F(OffscreenDrawTest, FillMaterialHidesTheTopFraction) {
   auto& band = AddSprite("band", SolidSprite(kBlue, 100, 400));  // 1 x 4 units, y from -2 to 2
   band.GetMaterial().CopyPropertiesFromMaterial(Material(Material::kFillShader));
