@@ -215,9 +215,8 @@ void GameControl::Update() {
 void GameControl::TapScreen(engine::Vec2 screen) {
   engine::render::Camera* camera = engine::render::Camera::Main();
   if (!camera) return;
-  engine::Vec2 fromBottom{screen.x, static_cast<float>(engine::render::RenderSystem::Current().Height()) - screen.y};
-  if (Common::Utils::IsPointerOverNode(fromBottom)) return;
-  Vec3 world = camera->ScreenToWorldPoint({fromBottom.x, fromBottom.y, 0});
+  if (Common::Utils::IsPointerOverNode(screen)) return;
+  Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
   engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint(world.XY());
   if (!hit) return;
   TapBottle(hit->GetNode().GetComponentInParent<BottleItem>());
@@ -262,8 +261,7 @@ void GameControl::TapBottle(BottleItem* b) {
 engine::Vec2 GameControl::ScreenPointOfBottle(int i) const {
   engine::render::Camera* camera = engine::render::Camera::Main();
   if (!camera || i < 0 || i >= static_cast<int>(bottleItems.size())) return {-1, -1};
-  Vec3 screen = camera->WorldToScreenPoint(bottleItems[static_cast<std::size_t>(i)]->defPos);
-  return {screen.x, static_cast<float>(engine::render::RenderSystem::Current().Height()) - screen.y};
+  return camera->WorldToScreenPoint(bottleItems[static_cast<std::size_t>(i)]->defPos).XY();
 }
 
 int GameControl::SelectedIndex() const {

@@ -48,11 +48,11 @@ class GameControl : public engine::Component {
   // Shows a pooled line between two points in one colour.
   static void ShowLine(engine::render::LineRenderer& line, engine::Vec3 from, engine::Vec3 to, engine::Color color);
 
-  // A tap on the bottle under a screen point (pixels from the top left), as the pointer gives it.
+  // A tap on the bottle under a screen point (pixels from the lower-left), as the pointer gives it.
   void TapScreen(engine::Vec2 screen);
   // A tap on bottle B itself.
   void TapBottle(BottleItem* b);
-  // The screen point over bottle i's home position (pixels from the top left).
+  // The screen point over bottle i's home position (pixels from the lower-left, as taps come).
   engine::Vec2 ScreenPointOfBottle(int i) const;
   // The index of the lifted source bottle, or -1.
   int SelectedIndex() const;

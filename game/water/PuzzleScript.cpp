@@ -19,7 +19,7 @@ void AddPuzzleScript(engine::ScriptRegistry& registry) {
       GameControl* board = GameControl::Instance();
       if (!board || index >= static_cast<int>(board->bottleItems.size()))
         throw engine::ScriptError("tap-bottle: there is no bottle " + std::to_string(index) + " on the board");
-      ctx.Tap(ctx.FromTopLeft(board->ScreenPointOfBottle(index)));
+      ctx.Tap(board->ScreenPointOfBottle(index));
     };
   });
   registry.AddDump("level", [] { return Json(GamePrefs::Instance().CurLevel()); });

@@ -126,3 +126,22 @@ TEST_F(PuzzleFixture, WinningAdvancesTheLevelAndLoadsTheNext) {
   Settle();
   EXPECT_EQ(GamePrefs::Instance().CurLevel(), 2);
 }
+
+// Pointer positions are engine screen points (from the lower-left): a press where the camera shows
+// a bottle of the upper or the lower row lifts that bottle.
+TEST_F(PuzzleFixture, APressOverABottleOnScreenLiftsThatBottle) {
+  StartBoard({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {}, {}});
+  engine::render::Camera* camera = engine::render::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  for (int i : {0, 9}) {  // one in each row; the last two are empty
+    const engine::Vec3 screen = camera->WorldToScreenPoint(Bottle(i).defPos);
+    engine_.GetInput().QueuePointerDown(screen.XY());
+    engine_.GetInput().QueuePointerUp(screen.XY());
+    engine_.Frame();
+    EXPECT_EQ(Board()->SelectedIndex(), i);
+    engine_.GetInput().QueuePointerDown(screen.XY());  // put it back
+    engine_.GetInput().QueuePointerUp(screen.XY());
+    engine_.Frame();
+    Settle();
+  }
+}

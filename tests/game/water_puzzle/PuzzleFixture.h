@@ -4,6 +4,7 @@
 #include "engine/boot/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
