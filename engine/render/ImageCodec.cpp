@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace engine::render {
 namespace {
@@ -63,6 +64,10 @@ struct VectorSink {
 }  // namespace
 
 bool DecodeImage(std::span<const std::uint8_t> bytes, Texture& into, std::string& error) {
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    error = "image file too large";
+    return false;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     error = SDL_GetError();

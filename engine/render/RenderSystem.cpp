@@ -52,17 +52,20 @@ void RenderSystem::Visit(const Node& node, int canvas, const Affine2D& parentWor
   const Affine2D world = parentWorld * node.LocalMatrix();
   const float z = parentZ + node.LocalPosition().z;
   if (auto it = byNode_.find(&node); it != byNode_.end()) {
+    // A canvas takes the graphics of its own node too, whichever was added first.
+    for (const Drawable* d : it->second)
+      if (d->DrawKind() == Drawable::Kind::Canvas) {
+        canvas = static_cast<int>(canvases_.size());
+        canvases_.push_back({d, d->SortingOrder(), canvas, world, z});
+      }
     for (const Drawable* d : it->second) {
       switch (d->DrawKind()) {
         case Drawable::Kind::World: world_.push_back({d, d->SortingOrder(), 0, world, z}); break;
         case Drawable::Kind::Mask: masks_.push_back({d, 0, 0, world, z}); break;
-        case Drawable::Kind::Canvas:
-          canvas = static_cast<int>(canvases_.size());
-          canvases_.push_back({d, d->SortingOrder(), canvas, world, z});
-          break;
         case Drawable::Kind::CanvasGraphic:
           if (canvas >= 0) graphics_.push_back({d, 0, canvas, world, z});
           break;
+        case Drawable::Kind::Canvas:
         case Drawable::Kind::Camera: break;
       }
     }

@@ -38,23 +38,24 @@ TEST_F(DrawOrderTest, WorldBySortingOrderStableByTreeOrderThenCanvases) {
   top.AddComponent<ui::Canvas>().sortingOrder = 5;
   Node::Create("top-img", &top).AddComponent<ui::Image>();
   Node& low = Node::Create("low");
+  low.AddComponent<ui::Image>();  // before its canvas, on the canvas's own node
   low.AddComponent<ui::Canvas>().sortingOrder = -3;
   Node::Create("low-img1", &low).AddComponent<ui::Image>();
   Node::Create("low-img2", &low).AddComponent<ui::Image>();
 
   Frame();
-  EXPECT_EQ(Drawn(), (std::vector<std::string>{"d-1", "line0", "b1", "c1", "a2", "low-img1", "low-img2", "top-img"}));
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"d-1", "line0", "b1", "c1", "a2", "low", "low-img1", "low-img2", "top-img"}));
 
   // Hidden, disabled and destroyed drawables drop out; moving a sibling changes ties.
   parent.SetActive(false);
   Node::Create("low-img0", &low).AddComponent<ui::Image>().GetNode().SetAsFirstSibling();
   line.SetEnabled(false);
   Frame();
-  EXPECT_EQ(Drawn(), (std::vector<std::string>{"c1", "a2", "low-img0", "low-img1", "low-img2", "top-img"}));
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"c1", "a2", "low", "low-img0", "low-img1", "low-img2", "top-img"}));
   Node::Destroy(&top);
   Frame();
   Frame();
-  EXPECT_EQ(Drawn(), (std::vector<std::string>{"c1", "a2", "low-img0", "low-img1", "low-img2"}));
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"c1", "a2", "low", "low-img0", "low-img1", "low-img2"}));
 }
 
 TEST_F(DrawOrderTest, NothingOfTheWorldWithoutACameraButCanvasesStill) {
