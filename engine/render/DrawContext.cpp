@@ -10,6 +10,15 @@ void DrawContext::Begin(RenderBackend& backend, const Camera* camera) {
   height_ = backend.Height();
   hasCamera_ = camera != nullptr && width_ > 0 && height_ > 0;
   if (hasCamera_) view_ = camera->MakeView(static_cast<float>(width_), static_cast<float>(height_));
+  affine_ = hasCamera_ && view_.orthographic;
+  if (affine_) {
+    const float sx = 0.5f * view_.width / (view_.orthographicSize * view_.width / view_.height);
+    const float sy = 0.5f * view_.height / view_.orthographicSize;
+    rowX_ = view_.axes.right * sx;
+    rowY_ = view_.axes.up * -sy;  // backend rows run down
+    offset_ = {0.5f * view_.width - Vec3::Dot(view_.position, rowX_),
+               0.5f * view_.height - Vec3::Dot(view_.position, rowY_)};
+  }
   canvas_ = nullptr;
   maskPieces_.clear();
   maskPoints_.clear();
@@ -25,6 +34,7 @@ void DrawContext::End() {
 }
 
 Vec2 DrawContext::WorldToBackend(Vec3 world) const {
+  if (affine_) return {Vec3::Dot(world, rowX_) + offset_.x, Vec3::Dot(world, rowY_) + offset_.y};
   const Vec3 screen = view_.WorldToScreen(world);
   return ScreenToBackend(screen.XY());
 }

@@ -66,6 +66,10 @@ class DrawContext {
   RenderBackend* backend_ = nullptr;
   Camera::View view_;
   bool hasCamera_ = false;
+  // An orthographic view is affine: backend = rows . (x, y, z) + offset, worked out once a frame.
+  bool affine_ = false;
+  Vec3 rowX_, rowY_;
+  Vec2 offset_;
   const Drawable* canvas_ = nullptr;
   Affine2D nodeWorld_;
   float nodeZ_ = 0;
