@@ -12,7 +12,6 @@
 #include "Palette.h"
 #include "Sdf.h"
 
-#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -41,14 +40,20 @@ std::string ClipName(bool left, int k) {
   return name;
 }
 
-json Geometry(const BottleShape& s) {
-  PictureFrame f = FrameFor(s);
+// The mask's convex pieces as arrays of points.
+json MaskJson(const BottleShape& s) {
   json mask = json::array();
   for (const auto& piece : s.MaskPieces()) {
     json poly = json::array();
     for (const Vec& p : piece) poly.push_back(Point(p));
     mask.push_back(poly);
   }
+  return mask;
+}
+
+json Geometry(const BottleShape& s) {
+  PictureFrame f = FrameFor(s);
+  json mask = MaskJson(s);
   json bottom = json::array();
   for (const Vec& p : s.BottomPoints()) bottom.push_back(Point(p));
   json clips = json::object();
@@ -151,12 +156,7 @@ json Node(const std::string& name, Vec position, json components = json::array()
 
 json BottleTemplate(const BottleShape& s) {
   PictureFrame f = FrameFor(s);
-  json mask = json::array();
-  for (const auto& piece : s.MaskPieces()) {
-    json poly = json::array();
-    for (const Vec& p : piece) poly.push_back(Point(p));
-    mask.push_back(poly);
-  }
+  json mask = MaskJson(s);
   json points = json::array();
   int i = 0;
   for (const Vec& p : s.BottomPoints()) {
