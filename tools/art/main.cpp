@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -235,6 +236,7 @@ int Templates(const std::filesystem::path& assets) {
 bool ParseHex(const std::string& text, Rgba& out) {
   std::string digits = text[0] == '#' ? text.substr(1) : text;
   if (digits.size() != 6 && digits.size() != 8) return false;
+  if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isxdigit(c); })) return false;
   unsigned long v = std::stoul(digits, nullptr, 16);
   out = digits.size() == 8 ? Hex(static_cast<unsigned>(v >> 8), (v & 0xff) / 255.f) : Hex(static_cast<unsigned>(v));
   return true;
@@ -285,7 +287,8 @@ int CheckPalette(const std::string& path) {
     Rgba c;
     if (entry.is_string() && ParseHex(entry.get<std::string>(), c)) {
       colours.push_back(c);
-    } else if (entry.is_array() && entry.size() >= 3) {
+    } else if (entry.is_array() && entry.size() >= 3 && entry[0].is_number() && entry[1].is_number() &&
+               entry[2].is_number()) {
       colours.push_back({entry[0].get<float>(), entry[1].get<float>(), entry[2].get<float>(), 1});
     } else {
       std::fprintf(stderr, "decant-art: %s: a colour is neither \"#RRGGBB\" nor [r, g, b]\n", path.c_str());
@@ -321,6 +324,7 @@ int main(int argc, char** argv) {
   }
   if (command == "check-palette" && argc == 3) return CheckPalette(argv[2]);
   std::fprintf(stderr,
-               "usage: decant-art draw RESOURCES_DIR | geometry | palette COUNT [#RRGGBB...] | check-palette FILE\n");
+               "usage: decant-art draw RESOURCES_DIR | preview OUT.png | templates ASSETS_DIR | geometry |\n"
+               "       palette COUNT [#RRGGBB...] | check-palette FILE\n");
   return 2;
 }
