@@ -16,7 +16,6 @@ class ClipLibrary {
   static ClipLibrary& Instance();
 
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
-  const std::filesystem::path& Folder() const { return folder_; }
 
   // Replaces a clip of the same name.
   std::shared_ptr<const AnimationClip> Add(AnimationClip clip);

@@ -28,10 +28,6 @@ class Assets {
       return std::static_pointer_cast<const void>(resolve(name));
     };
   }
-  template <typename T>
-  bool CanResolve() const {
-    return resolvers_.count(std::type_index(typeid(T))) > 0;
-  }
   // The asset of kind T named `name`, or null (also when no resolver of that kind is plugged in).
   template <typename T>
   std::shared_ptr<const T> Resolve(const std::string& name) const {

@@ -30,7 +30,6 @@ class TreeBuilder {
 
   void Defer(std::string path, std::function<void(Node&)> found, std::function<void()> missing);
   Assets& GetAssets() const { return assets_; }
-  const std::string& Origin() const { return origin_; }
 
  private:
   Node* BuildNode(const nlohmann::json& data, Node* parent);

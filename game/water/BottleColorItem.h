@@ -31,8 +31,6 @@ class BottleColorItem : public engine::Component {
   int Count() const { return count; }
   // The fill value shown now.
   float FillValue() const;
-  bool IsClosing() const { return isClose; }
-  bool IsAnimating() const { return isRefresh; }
 
   int colorIndex = 0;
   int count = 0;
