@@ -140,15 +140,14 @@ void GameControl::Withdraw() {
 }
 
 void GameControl::EndColorOut() {
-  bool allDone = std::all_of(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) { return b->PD_IsComplete(); });
-  if (allDone) {
+  int finished = static_cast<int>(
+      std::count_if(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) { return b->PD_IsComplete(); }));
+  if (finished == static_cast<int>(bottleItems.size())) {
     engine::Log::Debug("game over");
     GamePrefs& prefs = GamePrefs::Instance();
     prefs.SetCurLevel(prefs.CurLevel() + 1);
     Win();
   }
-  int finished = static_cast<int>(
-      std::count_if(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) { return b->PD_IsComplete(); }));
   if (stepCount < finished) ++stepCount;
 }
 
