@@ -249,10 +249,11 @@ bool BottleItem::PastFlowAngle(bool left, float degrees, float theta) {
   return a <= -theta;
 }
 
+Vec3 BottleItem::LipPosition() const { return (lrTr ? *lrTr : GetNode()).WorldPosition(); }
+
 void BottleItem::KeepLipOn(Vec3 target) {
   Node& node = GetNode();
-  Node* lip = lrTr ? lrTr : &node;
-  node.SetWorldPosition(node.WorldPosition() + (target - lip->WorldPosition()));
+  node.SetWorldPosition(node.WorldPosition() + (target - LipPosition()));
 }
 
 void BottleItem::Update() {
@@ -267,7 +268,7 @@ engine::Routine BottleItem::PourIE() {
   Vec3 start = node.WorldPosition();
   float t = 0;
   while (t <= 1) {
-    Vec3 goal = node.WorldPosition() + (lrPos - (lrTr ? lrTr->WorldPosition() : node.WorldPosition()));
+    Vec3 goal = node.WorldPosition() + (lrPos - LipPosition());
     node.SetWorldPosition(Vec3::Lerp(start, goal, std::min(t, 1.f)));
     t += Delta() * speed * speedUp;
     co_await engine::WaitForEndOfFrame{};
@@ -298,8 +299,7 @@ engine::Routine BottleItem::PourIE() {
         float budget = tilt - t;
         RemoveTopCount(outCount, budget);
         inBottle->AddColorCount(outColor, outCount, budget);
-        Vec3 lip = lrTr ? lrTr->WorldPosition() : node.WorldPosition();
-        StartRoutine(StreamIE(lip, budget, outColor));
+        StartRoutine(StreamIE(LipPosition(), budget, outColor));
       }
     }
     t += Delta() * rotSpeed * speedUp;

@@ -109,6 +109,8 @@ class BottleItem : public engine::Component {
   BottleColorItem* LastOutBand() const;
   void RefreshCounts();
   void PlaceBand(BottleColorItem& band, int unitsBelow);
+  // Where the pouring lip is now (the bottle's own position when it has none).
+  engine::Vec3 LipPosition() const;
   void KeepLipOn(engine::Vec3 target);
   float Delta() const;
 
