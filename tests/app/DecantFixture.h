@@ -1,11 +1,12 @@
 #pragma once
 // Runs the real decant program headless on a script in a folder of its own, and reads the dump
 // lines it prints.
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -25,10 +26,8 @@ struct Outcome {
 
 class DecantTest : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("decant-test-" + std::to_string(getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  testsupport::TempDir tmp;
+  const fs::path& dir = tmp.Path();
 
   Outcome Decant(const std::string& script, const std::string& extra = "") {
     const fs::path file = dir / "script.txt";

@@ -1,7 +1,7 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "game/water/LevelMgr.h"
-#include "../../support/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
