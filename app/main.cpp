@@ -3,7 +3,6 @@
 #include "Options.h"
 
 #include "engine/boot/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/SdlBackend.h"

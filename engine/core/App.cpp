@@ -1,6 +1,5 @@
 #include "engine/core/App.h"
 
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,5 @@
 #include "game/water/GameControl.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
