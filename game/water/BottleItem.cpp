@@ -178,7 +178,7 @@ void BottleItem::RemoveTopCount(int removeCount, float leftTime) {
 
 void BottleItem::AddColorCount(int colorIndex, int addCount, float leftTime) {
   int units = GetAllColorCount();
-  if (units > 3) return;
+  if (units >= PourRules::kCapacity) return;
   BottleColorItem* band = nullptr;
   if (!bottleColorItems.empty() && GetTopColorIndex() == colorIndex) {
     band = bottleColorItems.back();
