@@ -1,9 +1,14 @@
 #pragma once
-// Small value types shared by every layer: 2D/3D vectors and RGBA colours (components 0..1).
+// Small value types shared by every layer: 2D/3D vectors, RGBA colours (components 0..1) and the
+// degree-radian ratio.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+
+// Degrees in one radian.
+inline constexpr float kRadToDeg = static_cast<float>(180.0 / std::numbers::pi);
 
 struct Vec2 {
   float x = 0, y = 0;

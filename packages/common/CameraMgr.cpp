@@ -11,9 +11,8 @@
 namespace Common {
 namespace {
 
+using engine::kRadToDeg;
 using engine::Vec3;
-
-constexpr float kRadToDeg = 57.29578f;
 
 // The unsigned angle in degrees (no axis: the sign is always positive).
 float Angle(Vec3 from, Vec3 to) { return Utils::GetAngle_180(from, to, Vec3{}); }

@@ -6,9 +6,8 @@
 namespace Common {
 namespace {
 
+using engine::kRadToDeg;
 using engine::Vec3;
-
-constexpr float kRadToDeg = 57.29578f;
 
 float SqrLength(Vec3 v) { return Vec3::Dot(v, v); }
 
