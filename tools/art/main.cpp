@@ -16,12 +16,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -318,7 +320,14 @@ int main(int argc, char** argv) {
       Rgba c;
       if (ParseHex(argv[i], c)) seed.push_back(c);
     }
-    std::vector<Rgba> chosen = ChoosePalette(std::stoi(argv[2]), seed);
+    int count = 0;
+    const std::string_view text = argv[2];
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (fault != std::errc{} || end != text.data() + text.size()) {
+      std::fprintf(stderr, "decant-art: palette COUNT must be a whole number, not \"%s\"\n", argv[2]);
+      return 2;
+    }
+    std::vector<Rgba> chosen = ChoosePalette(count, seed);
     for (const Rgba& c : chosen) std::printf("%s\n", ToHex(c).c_str());
     return Report(chosen);
   }
