@@ -17,12 +17,33 @@ constexpr std::size_t kMaxScaledCopies = 256;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
 
+// A horizontal run of pixels [x0, x1) on row y.
+struct Span {
+  int y, x0, x1;
+};
+
+// Where the edge p-q crosses the row centre `y`; the same for both triangles sharing the edge, so
+// that their rows meet without a gap or an overlap.
+float EdgeX(SDL_FPoint p, SDL_FPoint q, float y) {
+  if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
+  return p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 struct SdlBackend::Staging {
   std::vector<SDL_Vertex> vertices;
   std::vector<std::uint8_t> texels;
+  std::vector<Span> spans;
+  SDL_Color spanColor{};
+  std::vector<SDL_Rect> rects;
+  int width = 0, height = 0;  // the target while a run is filled
 };
+
 
 SdlBackend::SdlBackend() : staging_(std::make_unique<Staging>()) {}
 
@@ -199,6 +220,10 @@ SdlBackend::Upload* SdlBackend::Uploaded(const Texture& texture) {
   const auto& pixels = texture.Pixels();
   upload.opaque = true;
   for (std::size_t i = 3; i < pixels.size() && upload.opaque; i += 4) upload.opaque = pixels[i] == 255;
+  upload.uniform = true;
+  for (std::size_t i = 4; i < pixels.size() && upload.uniform; i += 4)
+    upload.uniform = std::memcmp(&pixels[i], pixels.data(), 4) == 0;
+  if (upload.uniform) std::memcpy(upload.texel, pixels.data(), 4);
   const int pitch = texture.Width() * 4;
   if (software_) {
     // The software renderer copies texels as they are: give them the target's own format.
@@ -242,7 +267,7 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
   std::size_t i = 0;
   while (i + 6 <= indices.size()) {
     if (auto rect = AsRectangle(texture, vertices, indices.subspan(i, 6))) {
-      DrawGeometry(upload, indices.subspan(run, i - run));
+      DrawRun(upload, indices.subspan(run, i - run));
       CopyRectangle(texture, upload, *rect);
       i += 6;
       run = i;
@@ -250,7 +275,87 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
       i += 3;
     }
   }
-  DrawGeometry(upload, indices.subspan(run));
+  DrawRun(upload, indices.subspan(run));
+}
+
+void SdlBackend::DrawRun(Upload* upload, std::span<const int> indices) {
+  if (upload && !upload->uniform) {
+    DrawGeometry(upload, indices);
+    return;
+  }
+  SDL_GetRendererOutputSize(renderer_, &staging_->width, &staging_->height);
+  const SDL_Vertex* v = staging_->vertices.data();
+  std::size_t geometry = 0;  // the first triangle not drawn yet that goes as geometry
+  for (std::size_t t = 0; t + 3 <= indices.size(); t += 3) {
+    const SDL_Color& color = v[indices[t]].color;
+    if (!SameColor(color, v[indices[t + 1]].color) || !SameColor(color, v[indices[t + 2]].color)) {
+      FillSpans(upload);
+      continue;
+    }
+    DrawGeometry(upload, indices.subspan(geometry, t - geometry));
+    geometry = t + 3;
+    if (!staging_->spans.empty() && !SameColor(staging_->spanColor, color)) FillSpans(upload);
+    staging_->spanColor = color;
+    AddSpans(&indices[t]);
+  }
+  FillSpans(upload);
+  DrawGeometry(upload, indices.subspan(geometry));
+}
+
+void SdlBackend::AddSpans(const int* triangle) {
+  const SDL_FPoint p[3] = {staging_->vertices[static_cast<std::size_t>(triangle[0])].position,
+                           staging_->vertices[static_cast<std::size_t>(triangle[1])].position,
+                           staging_->vertices[static_cast<std::size_t>(triangle[2])].position};
+  const float top = std::min({p[0].y, p[1].y, p[2].y});
+  const float bottom = std::max({p[0].y, p[1].y, p[2].y});
+  // Rows whose centre lies in [top, bottom); pixels whose centre lies in [left, right).
+  const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
+  const int y1 = std::min(staging_->height, static_cast<int>(std::ceil(bottom - 0.5f)));
+  for (int y = y0; y < y1; ++y) {
+    const float centre = static_cast<float>(y) + 0.5f;
+    float left = 0, right = 0;
+    int crossings = 0;
+    for (int e = 0; e < 3; ++e) {
+      const SDL_FPoint a = p[e], b = p[(e + 1) % 3];
+      if (centre < std::min(a.y, b.y) || centre >= std::max(a.y, b.y)) continue;
+      const float x = EdgeX(a, b, centre);
+      left = crossings == 0 ? x : std::min(left, x);
+      right = crossings == 0 ? x : std::max(right, x);
+      ++crossings;
+    }
+    if (crossings < 2) continue;
+    const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
+    const int x1 = std::min(staging_->width, static_cast<int>(std::ceil(right - 0.5f)));
+    if (x1 > x0) staging_->spans.push_back({y, x0, x1});
+  }
+}
+
+void SdlBackend::FillSpans(const Upload* upload) {
+  auto& spans = staging_->spans;
+  if (spans.empty()) return;
+  // Neighbouring triangles of one polygon meet on each row: join them into one rectangle. Spans of
+  // one colour blend the same in any order.
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+  auto& rects = staging_->rects;
+  rects.clear();
+  for (const Span& s : spans) {
+    if (!rects.empty() && rects.back().y == s.y && rects.back().x + rects.back().w == s.x0)
+      rects.back().w = s.x1 - rects.back().x;
+    else
+      rects.push_back({s.x0, s.y, s.x1 - s.x0, 1});
+  }
+  spans.clear();
+  const SDL_Color& c = staging_->spanColor;
+  const std::uint8_t* t = upload ? upload->texel : nullptr;
+  const auto mod = [](Uint8 channel, const std::uint8_t* texel, int k) {
+    return texel ? static_cast<Uint8>((channel * texel[k] + 127) / 255) : channel;
+  };
+  const Uint8 alpha = mod(c.a, t, 3);
+  SDL_SetRenderDrawColor(renderer_, mod(c.r, t, 0), mod(c.g, t, 1), mod(c.b, t, 2), alpha);
+  // Opaque rows are plain fills, far cheaper than blends.
+  if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
+  if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlBackend::DrawGeometry(Upload* upload, std::span<const int> indices) {

@@ -3,7 +3,8 @@
 // SDL surface (deterministic pixels; needs no video driver). Textures are uploaded on first use
 // and again when their version changes; uploads not used for a while are dropped. On the software
 // renderer, quads that stay axis-aligned rectangles are copied as rectangles, which its blitters
-// do many times faster than its triangle rasteriser.
+// do many times faster than its triangle rasteriser; triangles of one colour over a texture of one
+// colour (the liquid bands cut to a bottle's round bottom) are filled as rows of pixels instead.
 #include "engine/render/RenderBackend.h"
 
 #include <cstdint>
@@ -43,6 +44,8 @@ class SdlBackend : public RenderBackend {
     SDL_Texture* texture = nullptr;
     bool opaque = false;   // every texel has full alpha
     bool blending = true;  // the blend mode set on the texture
+    bool uniform = false;  // every texel is `texel`
+    std::uint8_t texel[4] = {255, 255, 255, 255};  // r, g, b, a
     std::uint64_t version = 0;
     int lastUsedFrame = 0;
   };
@@ -55,6 +58,11 @@ class SdlBackend : public RenderBackend {
   void SetBlending(Upload& upload, bool blending);
   void FinishSetup();
   void DrawGeometry(Upload* upload, std::span<const int> indices);
+  // Triangles between the rectangles: those of one colour over a uniform texture (or none) become
+  // filled rows of pixels (pixel centres inside, as the rasteriser takes them), the rest geometry.
+  void DrawRun(Upload* upload, std::span<const int> indices);
+  void AddSpans(const int* triangle);
+  void FillSpans(const Upload* upload);
   // The quad of six indices as a rectangle with whole texels, if it is one.
   struct Rectangle {
     int sx = 0, sy = 0, sw = 0, sh = 0;  // texels
