@@ -271,6 +271,11 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
       CopyRectangle(texture, upload, *rect);
       i += 6;
       run = i;
+    } else if (auto turned = texture ? AsTurned(*texture, vertices, indices.subspan(i, 6)) : std::nullopt) {
+      DrawRun(upload, indices.subspan(run, i - run));
+      CopyTurned(*texture, *upload, *turned);
+      i += 6;
+      run = i;
     } else {
       i += 3;
     }
@@ -440,6 +445,76 @@ void SdlBackend::CopyRectangle(const Texture* texture, Upload* upload, const Rec
   SDL_SetTextureColorMod(upload->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
   SDL_SetTextureAlphaMod(upload->texture, alpha);
   SDL_RenderCopyF(renderer_, upload->texture, &source, &target);
+}
+
+std::optional<SdlBackend::Turned> SdlBackend::AsTurned(const Texture& texture, std::span<const Vertex> vertices,
+                                                         std::span<const int> quad) const {
+  const int b = quad[0];
+  if (quad[1] != b + 1 || quad[2] != b + 2 || quad[3] != b || quad[4] != b + 2 || quad[5] != b + 3) return std::nullopt;
+  if (b < 0 || static_cast<std::size_t>(b) + 3 >= vertices.size()) return std::nullopt;
+  const Vertex* v = &vertices[static_cast<std::size_t>(b)];
+  for (int k = 1; k < 4; ++k)
+    if (!(v[k].color == v[0].color)) return std::nullopt;
+  float u0 = v[0].uv.x, u1 = u0, t0 = v[0].uv.y, t1 = t0;
+  for (int k = 1; k < 4; ++k) {
+    u0 = std::min(u0, v[k].uv.x), u1 = std::max(u1, v[k].uv.x);
+    t0 = std::min(t0, v[k].uv.y), t1 = std::max(t1, v[k].uv.y);
+  }
+  constexpr float kUvEps = 1e-6f;
+  if (u1 - u0 <= kUvEps || t1 - t0 <= kUvEps) return std::nullopt;
+  // The corners by texture corner: top-left, top-right, bottom-left, bottom-right.
+  const Vertex* corner[4] = {nullptr, nullptr, nullptr, nullptr};
+  for (int k = 0; k < 4; ++k) {
+    const bool right = std::abs(v[k].uv.x - u1) <= kUvEps, left = std::abs(v[k].uv.x - u0) <= kUvEps;
+    const bool bottom = std::abs(v[k].uv.y - t1) <= kUvEps, top = std::abs(v[k].uv.y - t0) <= kUvEps;
+    if (right == left || bottom == top) return std::nullopt;
+    const int at = (right ? 1 : 0) + (bottom ? 2 : 0);
+    if (corner[at]) return std::nullopt;
+    corner[at] = &v[k];
+  }
+  const Vec2 tl = corner[0]->position, tr = corner[1]->position, bl = corner[2]->position, br = corner[3]->position;
+  const Vec2 across = tr - tl, down = bl - tl;
+  const auto dot = [](Vec2 a, Vec2 q) { return a.x * q.x + a.y * q.y; };
+  const float w = std::sqrt(dot(across, across)), h = std::sqrt(dot(down, down));
+  if (w < 1 || h < 1) return std::nullopt;
+  // A rectangle (right angles, the fourth corner where it belongs), not mirrored.
+  constexpr float kEps = 1e-3f;
+  if (std::abs(dot(across, down)) > kEps * w * h) return std::nullopt;
+  const Vec2 miss = br - (tr + down);
+  if (std::abs(miss.x) > 1e-2f || std::abs(miss.y) > 1e-2f) return std::nullopt;
+  if (across.x * down.y - across.y * down.x <= 0) return std::nullopt;
+  const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+  const float sx0 = u0 * tw, sx1 = u1 * tw, sy0 = t0 * th, sy1 = t1 * th;
+  const auto whole = [](float p) { return std::abs(p - std::round(p)) <= 0.01f; };
+  if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return std::nullopt;
+  const Vec2 centre = (tl + br) * 0.5f;
+  Turned turned;
+  turned.rect = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+                 static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0)),
+                 centre.x - w / 2, centre.y - h / 2, w, h, v[0].color};
+  turned.degrees = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) * 180.0 / 3.14159265358979323846;
+  return turned;
+}
+
+void SdlBackend::CopyTurned(const Texture& texture, Upload& upload, const Turned& turned) {
+  const Rectangle& rect = turned.rect;
+  SDL_Rect source{rect.sx, rect.sy, rect.sw, rect.sh};
+  const int width = static_cast<int>(std::lround(rect.w)), height = static_cast<int>(std::lround(rect.h));
+  Upload* from = &upload;
+  if (width != source.w || height != source.h) {
+    if (Upload* copy = ScaledCopy(texture, rect, width, height)) {
+      from = copy;
+      source = {0, 0, width, height};
+    }
+  }
+  const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
+  const SDL_FRect target{cx - static_cast<float>(width) / 2, cy - static_cast<float>(height) / 2,
+                         static_cast<float>(width), static_cast<float>(height)};
+  const Color& c = rect.color;
+  SetBlending(*from, true);
+  SDL_SetTextureColorMod(from->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+  SDL_SetTextureAlphaMod(from->texture, ToByte(c.a));
+  SDL_RenderCopyExF(renderer_, from->texture, &source, &target, turned.degrees, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlBackend::Present() { SDL_RenderPresent(renderer_); }

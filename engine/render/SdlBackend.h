@@ -72,6 +72,15 @@ class SdlBackend : public RenderBackend {
   std::optional<Rectangle> AsRectangle(const Texture* texture, std::span<const Vertex> vertices,
                                        std::span<const int> quad) const;
   void CopyRectangle(const Texture* texture, Upload* upload, const Rectangle& rect);
+  // The quad of six indices as a textured rectangle turned about its centre (a bottle tilted to
+  // pour), if it is one: the renderer turns a copy far faster than it rasterises the triangles.
+  struct Turned {
+    Rectangle rect;  // before turning, about its centre
+    double degrees = 0;  // clockwise on screen
+  };
+  std::optional<Turned> AsTurned(const Texture& texture, std::span<const Vertex> vertices,
+                                 std::span<const int> quad) const;
+  void CopyTurned(const Texture& texture, Upload& upload, const Turned& turned);
   // On the software renderer a scaled blend costs about twice a plain one: rectangles drawn at
   // another size come from a copy scaled once and kept while it is used (null when there are too
   // many or it cannot be made).
