@@ -492,7 +492,7 @@ std::optional<SdlBackend::Turned> SdlBackend::AsTurned(const Texture& texture, s
   turned.rect = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
                  static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0)),
                  centre.x - w / 2, centre.y - h / 2, w, h, v[0].color};
-  turned.degrees = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) * 180.0 / 3.14159265358979323846;
+  turned.degrees = std::atan2(across.y, across.x) * kRadToDeg;
   return turned;
 }
 
