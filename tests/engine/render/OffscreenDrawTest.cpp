@@ -4,7 +4,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteMask.h"
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 using namespace engine;
 using namespace engine::render;
@@ -125,6 +127,59 @@ TEST_F(OffscreenDrawTest, MaskClipsSpritesInItsRangeToItsPiecesAndMovesWithItsNo
   Capture();
   EXPECT_TRUE(IsColor(At(1.8f, -1.5f), kBlue));
   EXPECT_TRUE(IsColor(At(-0.5f, -1.5f), kBlack));
+}
+
+TEST_F(OffscreenDrawTest, TranslucentBandCutToARoundPieceBlendsOnceWithoutSeams) {
+  // The cut band is a fan of triangles: where they meet, no pixel may be skipped or drawn twice.
+  Node& bottle = Node::Create("bottle");
+  auto& mask = bottle.AddComponent<SpriteMask>();
+  mask.backSortingOrder = 10;
+  mask.frontSortingOrder = 11;
+  std::vector<Vec2> round;
+  for (int k = 0; k < 24; ++k) {
+    const float a = static_cast<float>(k) * 6.2831853f / 24;
+    round.push_back({1.3f * std::cos(a), 1.3f * std::sin(a)});
+  }
+  mask.pieces = {round};
+  auto& band = AddSprite("band", SolidSprite({0, 0, 1, 0.5f}, 400, 400), 11, &bottle);
+  band.maskInteraction = MaskInteraction::VisibleInsideMask;
+  Capture();
+  for (int y = 360; y < 600; ++y) {
+    int inside = 0, first = -1, last = -1;
+    for (int x = 130; x < 410; ++x) {
+      const Color c = frame.GetPixel(x, y);
+      if (c.b < 0.02f) continue;
+      EXPECT_NEAR(c.b, 0.5f, 0.01f) << x << ", " << y;
+      ++inside;
+      if (first < 0) first = x;
+      last = x;
+    }
+    ASSERT_GT(inside, 0) << y;
+    EXPECT_EQ(inside, last - first + 1) << "a gap on row " << y;
+  }
+}
+
+TEST_F(OffscreenDrawTest, TurnedSpriteKeepsItsTextureTheRightWayRound) {
+  // Left half red, right half green; top rows blue.
+  auto texture = Texture::Create(100, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) texture->SetPixel(x, y, y < 20 ? kBlue : x < 50 ? kRed : kGreen);
+  auto& sr = AddSprite("turned", Sprite::FromTexture(texture));
+  sr.GetNode().SetLocalEulerAngles({0, 0, 90});  // anticlockwise: the left half goes down, the top left
+  Capture();
+  EXPECT_TRUE(IsColor(At(0.1f, -0.3f), kRed));
+  EXPECT_TRUE(IsColor(At(0.1f, 0.3f), kGreen));
+  EXPECT_TRUE(IsColor(At(-0.45f, 0), kBlue));
+  EXPECT_TRUE(IsColor(At(0.6f, 0), kBlack));
+  sr.GetNode().SetLocalEulerAngles({0, 0, 30});
+  sr.color = {1, 1, 1, 0.5f};
+  Capture();
+  const float c = std::cos(0.5236f), s = std::sin(0.5236f);
+  const auto local = [&](float x, float y) { return At(c * x - s * y, s * x + c * y); };
+  EXPECT_NEAR(local(-0.3f, 0).r, 0.5f, 0.02f);
+  EXPECT_NEAR(local(0.3f, 0).g, 0.5f, 0.02f);
+  EXPECT_NEAR(local(0, 0.45f).b, 0.5f, 0.02f);
+  EXPECT_TRUE(IsColor(local(0.6f, 0.4f), kBlack));
 }
 
 TEST_F(OffscreenDrawTest, LineShadesFromStartToEndColour) {
