@@ -267,12 +267,12 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
   std::size_t i = 0;
   while (i + 6 <= indices.size()) {
     if (auto rect = AsRectangle(texture, vertices, indices.subspan(i, 6))) {
-      DrawRun(upload, indices.subspan(run, i - run));
+      DrawRun(texture, upload, indices.subspan(run, i - run));
       CopyRectangle(texture, upload, *rect);
       i += 6;
       run = i;
     } else if (auto turned = texture ? AsTurned(*texture, vertices, indices.subspan(i, 6)) : std::nullopt) {
-      DrawRun(upload, indices.subspan(run, i - run));
+      DrawRun(texture, upload, indices.subspan(run, i - run));
       CopyTurned(*texture, *upload, *turned);
       i += 6;
       run = i;
@@ -280,15 +280,16 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
       i += 3;
     }
   }
-  DrawRun(upload, indices.subspan(run));
+  DrawRun(texture, upload, indices.subspan(run));
 }
 
-void SdlBackend::DrawRun(Upload* upload, std::span<const int> indices) {
+void SdlBackend::DrawRun(const Texture* texture, Upload* upload, std::span<const int> indices) {
+  if (indices.empty()) return;
+  SDL_GetRendererOutputSize(renderer_, &staging_->width, &staging_->height);
   if (upload && !upload->uniform) {
-    DrawGeometry(upload, indices);
+    if (!CopyUprightRows(*texture, *upload, indices)) DrawGeometry(upload, indices);
     return;
   }
-  SDL_GetRendererOutputSize(renderer_, &staging_->width, &staging_->height);
   const SDL_Vertex* v = staging_->vertices.data();
   std::size_t geometry = 0;  // the first triangle not drawn yet that goes as geometry
   for (std::size_t t = 0; t + 3 <= indices.size(); t += 3) {
@@ -335,21 +336,79 @@ void SdlBackend::AddSpans(const int* triangle) {
   }
 }
 
-void SdlBackend::FillSpans(const Upload* upload) {
+void SdlBackend::JoinSpans() {
   auto& spans = staging_->spans;
-  if (spans.empty()) return;
-  // Neighbouring triangles of one polygon meet on each row: join them into one rectangle. Spans of
-  // one colour blend the same in any order.
+  // Neighbouring triangles of one polygon meet on each row; rows of one extent stack into one
+  // rectangle. Spans of one colour blend the same in any order.
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
   auto& rects = staging_->rects;
   rects.clear();
   for (const Span& s : spans) {
-    if (!rects.empty() && rects.back().y == s.y && rects.back().x + rects.back().w == s.x0)
-      rects.back().w = s.x1 - rects.back().x;
+    SDL_Rect* last = rects.empty() ? nullptr : &rects.back();
+    if (last && last->y == s.y && last->x + last->w == s.x0)
+      last->w = s.x1 - last->x;
+    else if (last && last->y + last->h == s.y && last->x == s.x0 && last->x + last->w == s.x1)
+      ++last->h;
     else
       rects.push_back({s.x0, s.y, s.x1 - s.x0, 1});
   }
   spans.clear();
+}
+
+bool SdlBackend::CopyUprightRows(const Texture& texture, Upload& upload, std::span<const int> indices) {
+  const SDL_Vertex* v = staging_->vertices.data();
+  const SDL_Vertex& first = v[indices[0]];
+  // The texture's map to the screen, u = a x + b and v = c y + d, from the extreme corners.
+  const SDL_Vertex *left = &first, *right = &first, *top = &first, *bottom = &first;
+  for (int i : indices) {
+    const SDL_Vertex& p = v[i];
+    if (!SameColor(p.color, first.color)) return false;
+    if (p.position.x < left->position.x) left = &p;
+    if (p.position.x > right->position.x) right = &p;
+    if (p.position.y < top->position.y) top = &p;
+    if (p.position.y > bottom->position.y) bottom = &p;
+  }
+  const float spanX = right->position.x - left->position.x, spanY = bottom->position.y - top->position.y;
+  if (spanX < 1 || spanY < 1) return false;
+  const float a = (right->tex_coord.x - left->tex_coord.x) / spanX, b = left->tex_coord.x - a * left->position.x;
+  const float c = (bottom->tex_coord.y - top->tex_coord.y) / spanY, d = top->tex_coord.y - c * top->position.y;
+  if (a <= 0 || c <= 0) return false;
+  for (int i : indices) {
+    const SDL_Vertex& p = v[i];
+    if (std::abs(p.tex_coord.x - (a * p.position.x + b)) > 1e-4f || std::abs(p.tex_coord.y - (c * p.position.y + d)) > 1e-4f)
+      return false;
+  }
+  // Where the whole texture lands, in whole pixels as a rectangle of it would.
+  const float x = -b / a, y = -d / c, w = 1 / a, h = 1 / c;
+  const int x0 = static_cast<int>(std::round(x)), y0 = static_cast<int>(std::round(y));
+  const int width = static_cast<int>(std::round(x + w)) - x0, height = static_cast<int>(std::round(y + h)) - y0;
+  if (width <= 0 || height <= 0 || width > 2 * staging_->width || height > 2 * staging_->height) return false;
+  Upload* from = &upload;
+  if (width != texture.Width() || height != texture.Height()) {
+    const Rectangle whole{0, 0, texture.Width(), texture.Height(), x, y, w, h, {}};
+    from = ScaledCopy(texture, whole, width, height);
+    if (!from) return false;
+  }
+  for (std::size_t t = 0; t + 3 <= indices.size(); t += 3) AddSpans(&indices[t]);
+  JoinSpans();
+  const Uint8 alpha = first.color.a;
+  SetBlending(*from, !(from->opaque && alpha == 255));
+  SDL_SetTextureColorMod(from->texture, first.color.r, first.color.g, first.color.b);
+  SDL_SetTextureAlphaMod(from->texture, alpha);
+  const SDL_Rect bounds{x0, y0, width, height};
+  for (const SDL_Rect& rect : staging_->rects) {
+    SDL_Rect target;
+    if (!SDL_IntersectRect(&rect, &bounds, &target)) continue;
+    const SDL_Rect source{target.x - x0, target.y - y0, target.w, target.h};
+    SDL_RenderCopy(renderer_, from->texture, &source, &target);
+  }
+  return true;
+}
+
+void SdlBackend::FillSpans(const Upload* upload) {
+  if (staging_->spans.empty()) return;
+  JoinSpans();
+  auto& rects = staging_->rects;
   const SDL_Color& c = staging_->spanColor;
   const std::uint8_t* t = upload ? upload->texel : nullptr;
   const auto mod = [](Uint8 channel, const std::uint8_t* texel, int k) {

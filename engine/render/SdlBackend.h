@@ -60,9 +60,15 @@ class SdlBackend : public RenderBackend {
   void DrawGeometry(Upload* upload, std::span<const int> indices);
   // Triangles between the rectangles: those of one colour over a uniform texture (or none) become
   // filled rows of pixels (pixel centres inside, as the rasteriser takes them), the rest geometry.
-  void DrawRun(Upload* upload, std::span<const int> indices);
+  void DrawRun(const Texture* texture, Upload* upload, std::span<const int> indices);
   void AddSpans(const int* triangle);
   void FillSpans(const Upload* upload);
+  // The pending spans joined into rectangles: across a row, then down rows of the same extent.
+  void JoinSpans();
+  // Triangles of one colour whose texture runs with the screen axes (a band cut to a bottle's round
+  // bottom) are copied row by row from the texture scaled once to the size it is drawn at; false
+  // when they are not such triangles.
+  bool CopyUprightRows(const Texture& texture, Upload& upload, std::span<const int> indices);
   // The quad of six indices as a rectangle with whole texels, if it is one.
   struct Rectangle {
     int sx = 0, sy = 0, sw = 0, sh = 0;  // texels
