@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace art {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
-constexpr float kPi = 3.14159265358979f;
 
 // A small fixed generator so that the pictures come out the same on every machine.
 class Dice {
@@ -159,7 +159,7 @@ Canvas Night() {
   VerticalGradient(c, {{0.f, Hex(0x050a1f)}, {0.55f, Hex(0x101d4a)}, {1.f, Hex(0x1d2f6b)}});
   // An aurora: a wavy ribbon of soft green and violet.
   c.Fill([](Vec p) {
-           float centre = kHeight * 0.27f + 70 * std::sin(p.x / kWidth * 2 * kPi * 0.9f + 0.6f);
+           float centre = kHeight * 0.27f + 70 * std::sin(p.x / kWidth * 2 * std::numbers::pi_v<float> * 0.9f + 0.6f);
            float d = p.y - centre;
            return d < 0 ? 1 - Smoothstep(0, 170, -d) : 1 - Smoothstep(0, 35, d);
          },

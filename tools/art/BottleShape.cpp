@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kUnitHeight = 0.875f;
 
 Vec Rotate(Vec p, float degrees) {
-  float a = degrees * kPi / 180.f;
+  float a = degrees * std::numbers::pi_v<float> / 180.f;
   return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
 }
 
@@ -30,7 +30,7 @@ bool IsConvex(const std::vector<Vec>& poly) {
 // A quarter circle from angle a0 to a1 (degrees) around a centre, `steps` segments, end included.
 void Arc(std::vector<Vec>& out, Vec centre, float radius, float a0, float a1, int steps) {
   for (int i = 1; i <= steps; ++i) {
-    float a = (a0 + (a1 - a0) * i / steps) * kPi / 180.f;
+    float a = (a0 + (a1 - a0) * i / steps) * std::numbers::pi_v<float> / 180.f;
     out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
   }
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
 float ToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 float ToSrgb(float c) {
@@ -28,8 +28,8 @@ Lab ToLab(Rgba srgb) {
   return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
-float Degrees(float rad) { return rad * 180 / kPi; }
-float Radians(float deg) { return deg * kPi / 180; }
+float Degrees(float rad) { return rad * 180 / std::numbers::pi_v<float>; }
+float Radians(float deg) { return deg * std::numbers::pi_v<float> / 180; }
 
 float DeltaE2000Lab(Lab x, Lab y) {
   float c1 = std::hypot(x.a, x.b), c2 = std::hypot(y.a, y.b);

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -109,7 +110,7 @@ int Preview(const std::string& out) {
       PictureFrame f = FrameFor(s);
       f.pixelsPerUnit = 100;
       Canvas glass = DrawGlass(s, f), shine = DrawShine(s, f);
-      float a = tilt * 3.14159265f / 180.f;
+      float a = tilt * std::numbers::pi_v<float> / 180.f;
       auto turn = [a](Vec p) { return Vec{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)}; };
       // Turn whole pictures by resampling them at the rotated position (nearest pixel is enough here).
       PictureFrame wide = f;
