@@ -71,6 +71,51 @@ TEST_F(DecantTest, DumpShowsTheBoardTheSelectionAndTheCamera) {
   EXPECT_FALSE(dump["bottles"][0]["out"].get<bool>());
 }
 
+// Two independent last pours: 0 into 1 and 2 into 3 each finish two bottles.
+constexpr const char* kTwoLastPours =
+    R"([{"lv": 1, "bottles": [{"colorIndexs": [1]}, {"colorIndexs": [1, 1, 1]}, {"colorIndexs": [2]}, {"colorIndexs": [2, 2, 2]}]}])";
+
+struct TwoPours {
+  const char* name;
+  int gap;      // frames between the two pours' starts
+  int hurryAt;  // frames after the second pour starts to hurry it by tapping its target; -1 never
+  bool sameFrame;
+};
+
+class DecantTwoPoursTest : public DecantTest, public ::testing::WithParamInterface<TwoPours> {};
+
+// The second pour, started 39 frames later and hurried 60 frames into its flight, comes home on
+// the same frame as the first.
+TEST_P(DecantTwoPoursTest, TwoPoursThatBothFinishTheBoardRaiseTheLevelOnce) {
+  const TwoPours& c = GetParam();
+  const fs::path file = dir / "levels.json";
+  std::ofstream(file) << kTwoLastPours;
+  std::string script = "frames 120\ntap-bottle 0\ntap-bottle 1\nframes " + std::to_string(c.gap) +
+                       "\ntap-bottle 2\ntap-bottle 3\n";
+  if (c.hurryAt >= 0) script += "frames " + std::to_string(c.hurryAt) + "\ntap-bottle 3\n";
+  for (int i = 0; i < 150; ++i) script += "frames 1\ndump\n";
+  Outcome run = Decant(script + "wait 1.5\ndump\n", "--levels " + file.string());
+  ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+  auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 151u);
+  auto homeAt = [&](int bottle) {
+    for (std::size_t i = 0; i + 1 < dumps.size(); ++i) {
+      if (!dumps[i]["bottles"][bottle]["out"].get<bool>()) return dumps[i]["frame"].get<int>();
+    }
+    return -1;
+  };
+  const int first = homeAt(0), second = homeAt(2);
+  ASSERT_NE(first, -1);
+  ASSERT_NE(second, -1);
+  EXPECT_EQ(first == second, c.sameFrame) << "home on frames " << first << " and " << second;
+  EXPECT_EQ(dumps.back()["level"], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pours, DecantTwoPoursTest,
+                         ::testing::Values(TwoPours{"InTheSameFrame", 39, 60, true},
+                                           TwoPours{"OneAfterTheOther", 0, -1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct BadLevels {
   const char* name;
   const char* json;
