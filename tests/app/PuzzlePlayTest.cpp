@@ -141,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                                               {"lv": 2, "bottles": [{"colorIndexs": [0, 0, 0, 0, 0]}, {"colorIndexs": []}]}])",
                                 "level 2"},
                       BadLevels{"ColourOutsideTheTable", R"([{"lv": 1, "bottles": [{"colorIndexs": [12, 12, 12, 12]}]}])",
-                                "level 1"}),
+                                "level 1"},
+                      BadLevels{"AlreadyWon", R"([{"lv": 1, "bottles": [{"colorIndexs": [0, 0, 1, 1]}, {"colorIndexs": [1, 1, 0, 0]}, {"colorIndexs": []}]},
+                                                {"lv": 2, "bottles": [{"colorIndexs": [3, 3, 3, 3]}, {"colorIndexs": []}]}])",
+                                "level 2: is already won at start"},
+                      BadLevels{"NoLegalFirstPour", R"([{"lv": 1, "bottles": [{"colorIndexs": [0, 1, 0, 1]}, {"colorIndexs": [1, 0, 1, 0]}]}])",
+                                "level 1: has no legal first pour"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecantTest, APlainLevelListIsPlayedInsteadOfThePackagedOne) {

@@ -51,7 +51,7 @@ class LevelsCliTest : public ::testing::Test {
 
 constexpr const char* kTwoLevels = R"([
 {"lv":1,"bottles":[{"colorIndexs":[0,0,0,1]},{"colorIndexs":[1,1,1,0]},{"colorIndexs":[]}]},
-{"lv":2,"bottles":[{"colorIndexs":[0,1,0,1]},{"colorIndexs":[1,0,1,0]}]}
+{"lv":2,"bottles":[{"colorIndexs":[0,1,1,0]},{"colorIndexs":[0,1,1,0]},{"colorIndexs":[]}]}
 ])";
 
 TEST_F(LevelsCliTest, SolvePrintsOneLinePerLevel) {
@@ -68,15 +68,19 @@ TEST_F(LevelsCliTest, ValidateNamesEachFaultAndLevel) {
   const std::string file = File("faulty.json", R"([
 {"lv":1,"bottles":[{"colorIndexs":[0,0,0,0]},{"colorIndexs":[]}]},
 {"lv":2,"bottles":[{"colorIndexs":[0,1,0,1]},{"colorIndexs":[1,0,1,0]}]},
-{"lv":3,"bottles":[{"colorIndexs":[0,0,0,0,0]},{"colorIndexs":[13,13,13]}]}
+{"lv":3,"bottles":[{"colorIndexs":[0,0,0,0,0]},{"colorIndexs":[13,13,13]}]},
+{"lv":4,"bottles":[{"colorIndexs":[0,1,1,0]},{"colorIndexs":[0,1,1,0]},{"colorIndexs":[]}]},
+{"lv":5,"bottles":[{"colorIndexs":[0,0,0,1]},{"colorIndexs":[1,1,1,0]},{"colorIndexs":[]}]}
 ])");
   EXPECT_EQ(Run({"validate", file}), 1);
   EXPECT_EQ(out_.str(),
-            "level 2: unsolvable\n"
+            "level 1: is already won at start (every bottle is empty or full of one colour)\n"
+            "level 2: has no legal first pour\n"
             "level 3: bottle 0 holds 5 units (at most 4)\n"
             "level 3: bottle 1 has colour 13 outside the colour table (0 to 11)\n"
-            "level 3: colour 0 has 5 units (each colour needs exactly 4)\n" +
-                file + ": 3 levels, 4 faults\n");
+            "level 3: colour 0 has 5 units (each colour needs exactly 4)\n"
+            "level 4: unsolvable\n" +
+                file + ": 5 levels, 6 faults\n");
 }
 
 TEST_F(LevelsCliTest, ValidateStatsAndTheColourOption) {
@@ -129,10 +133,19 @@ TEST_F(LevelsCliTest, PackAndUnpackRoundTrip) {
 }
 
 TEST_F(LevelsCliTest, PackRefusesMalformedLevelsAndUsesTheSettingsKey) {
-  const std::string bad = File("bad.json", R"([{"lv":1,"bottles":[{"colorIndexs":[0,0,0]}]}])");
-  EXPECT_EQ(Run({"pack", bad, Path("out.txt")}), 1);
-  EXPECT_NE(err_.str().find("level 1: colour 0 has 3 units"), std::string::npos) << err_.str();
-  EXPECT_FALSE(fs::exists(Path("out.txt")));
+  const std::pair<std::string, std::string> cases[] = {
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,0,0]}]}])", "level 1: colour 0 has 3 units"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,0,1,1]},{"colorIndexs":[1,1,0,0]},{"colorIndexs":[]}]},
+          {"lv":2,"bottles":[{"colorIndexs":[1,1,1,1]},{"colorIndexs":[]}]}])",
+       "level 2: is already won at start"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,1,0,1]},{"colorIndexs":[1,0,1,0]}]}])", "level 1: has no legal first pour"},
+  };
+  for (const auto& [content, message] : cases) {
+    const std::string bad = File("bad.json", content);
+    EXPECT_EQ(Run({"pack", bad, Path("out.txt")}), 1) << content;
+    EXPECT_NE(err_.str().find(bad + ": " + message), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(Path("out.txt")));
+  }
 
   const std::string settings = File("settings.json", R"({"levelKey":"abcdefgh"})");
   const std::string plain = File("plain.json", kTwoLevels);
