@@ -3,6 +3,7 @@
 #include "engine/core/Settings.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
+#include "packages/common/TextScrambler.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,42 @@ TEST_F(LevelsCliTest, BadFilesExitTwoNamingTheFileAndLevel) {
   EXPECT_NE(err_.str().find("missing.json: cannot read the file"), std::string::npos);
   EXPECT_EQ(Run({"frobnicate"}), 2);
   EXPECT_EQ(Run({"validate", Path("x"), "--bogus"}), 2);
+}
+
+// What used to abort every command: a number too large for a double, and a unit nested so deep
+// that describing it exhausted the stack.
+TEST_F(LevelsCliTest, NumbersTooLargeAndDeepNestingExitTwoInEveryCommand) {
+  const std::string deep(90000, '[');
+  const std::pair<std::string, std::string> cases[] = {
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[1e400]}]}])", "level 1: a number out of range"},
+      {R"([{"lv":1,"bottles":[]},{"lv":1e400,"bottles":[]}])", "level 2: a number out of range"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[)" + deep + std::string(90000, ']') + "]}]}]", "level 1: nested deeper than"},
+  };
+  const std::string key = Water::LevelFile::Key(engine::Settings{});
+  for (const auto& [content, message] : cases) {
+    for (const std::string& file :
+         {File("bad.json", content), File("Bad.txt", Common::TextScrambler::ScrambleUtf8(content, key))}) {
+      const std::vector<std::vector<std::string>> commands = {
+          {"validate", file}, {"solve", file}, {"pack", file, Path("out")}, {"unpack", file, Path("out")}};
+      for (const auto& words : commands) {
+        EXPECT_EQ(Run(words), 2) << words[0] << " " << file;
+        EXPECT_NE(err_.str().find(file + ": "), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find(message), std::string::npos) << err_.str();
+        EXPECT_FALSE(fs::exists(Path("out")));
+      }
+    }
+  }
+}
+
+// The game skips a byte order mark at the start of a level file; so does the tool, plain or packaged.
+TEST_F(LevelsCliTest, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string key = Water::LevelFile::Key(engine::Settings{});
+  for (const std::string& file : {File("bom.json", bom + "\n" + kTwoLevels),
+                                  File("bom.txt", bom + Common::TextScrambler::ScrambleUtf8(kTwoLevels, key))}) {
+    EXPECT_EQ(Run({"solve", file}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "level 1: 3 pours: 1>2 0>1 0>2\nlevel 2: unsolvable\n");
+  }
 }
 
 TEST_F(LevelsCliTest, PackAndUnpackRoundTrip) {
