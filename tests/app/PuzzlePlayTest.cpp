@@ -177,6 +177,7 @@ TEST_F(DecantPackagedLevelsTest, ADamagedFileIsLoggedNamingTheLevelAndTheBoardFa
   const std::pair<std::string, std::string> cases[] = {
       {R"([{"lv":1,"bottles":[{"colorIndexs":[3,3,3]},{"colorIndexs":[3]}]},{"lv":1e400,"bottles":[]}])",
        "level 2: a number out of range"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[-1e400]}]}])", "level 1: a number out of range"},
       {R"([{"lv":1,"bottles":[{"colorIndexs":[)" + std::string(90000, '[') + std::string(90000, ']') + "]}]}]",
        "level 1: nested deeper than"},
   };
