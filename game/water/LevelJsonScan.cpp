@@ -13,13 +13,13 @@ class Scanner final : public nlohmann::json_sax<json> {
  public:
   const std::string& Fault() const { return fault_; }
 
-  bool null() override { return Value(); }
-  bool boolean(bool) override { return Value(); }
-  bool number_integer(number_integer_t) override { return Value(); }
-  bool number_unsigned(number_unsigned_t) override { return Value(); }
-  bool number_float(number_float_t, const string_t&) override { return Value(); }
-  bool string(string_t&) override { return Value(); }
-  bool binary(binary_t&) override { return Value(); }
+  bool null() override { return Entry(); }
+  bool boolean(bool) override { return Entry(); }
+  bool number_integer(number_integer_t) override { return Entry(); }
+  bool number_unsigned(number_unsigned_t) override { return Entry(); }
+  bool number_float(number_float_t, const string_t&) override { return Entry(); }
+  bool string(string_t&) override { return Entry(); }
+  bool binary(binary_t&) override { return Entry(); }
   bool key(string_t&) override { return true; }
   bool start_object(std::size_t) override { return Open(false); }
   bool end_object() override { return Close(); }
@@ -33,13 +33,14 @@ class Scanner final : public nlohmann::json_sax<json> {
   }
 
  private:
-  bool Value() {
+  // A value begins; directly inside the top-level list it is the next entry.
+  bool Entry() {
     if (depth_ == 1) ++entries_;
     return true;
   }
   bool Open(bool array) {
     if (depth_ == 0) list_ = array;
-    Value();
+    Entry();
     if (++depth_ <= LevelJsonScan::kMaxDepth) return true;
     Report(fmt::format("nested deeper than {} arrays and objects", LevelJsonScan::kMaxDepth));
     return false;
