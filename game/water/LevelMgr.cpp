@@ -73,8 +73,7 @@ void LevelMgr::Init() {
     engine::Log::Error("内部资源为空！ {0}", kLevelPath);
     return;
   }
-  std::string key = LevelFile::Key(settings);
-  std::string plain = Common::TextScrambler::ScrambleUtf8(packed, key);
+  std::string plain = LevelFile::Unscramble(packed, LevelFile::Key(settings));
   engine::Log::Debug("{0}", plain);
   std::string error;
   if (!LevelJson::Read(plain, allLevelDatas, error)) {
