@@ -4,9 +4,11 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TemplateLibrary.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -189,6 +191,31 @@ TEST_F(AudioSourceTest, MissingOrUndecodableClipsAreLoggedAndPlayNothing) {
   EXPECT_TRUE(log.Contains("Speaker", LogLevel::Error));
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(Playing().empty());
+}
+
+TEST_F(AudioSourceTest, EditorDataNamesShippedClipsAndPlaysOnAwake) {
+  LogCapture log;
+  auto tpl = engine.Templates().Add("Jukebox", nlohmann::json::parse(R"({
+    "components": [{"type": "AudioSource", "clip": "Click", "volume": 0.5, "loop": true, "playOnAwake": true}],
+    "children": [{"name": "Mute", "components": [{"type": "AudioSource", "clip": "NoSuchClip", "playOnAwake": true}]}]
+  })"));
+  Node& root = tpl->Instantiate();
+  auto* jukebox = root.GetComponent<AudioSource>();
+  ASSERT_TRUE(jukebox && jukebox->Clip());
+  EXPECT_NEAR(jukebox->Clip()->Length(), 0.09, 0.01);
+  ASSERT_EQ(audio.NowPlaying().size(), 1u);
+  EXPECT_EQ(audio.NowPlaying()[0].clip, "Click");
+  EXPECT_FLOAT_EQ(audio.NowPlaying()[0].volume, 0.5f);
+  EXPECT_TRUE(audio.NowPlaying()[0].loop);
+  EXPECT_TRUE(log.Contains("NoSuchClip", LogLevel::Error));
+  auto searches = [&log] {
+    return std::count_if(log.Lines().begin(), log.Lines().end(),
+                         [](const LogCapture::Line& line) { return line.text.find("not found") != std::string::npos; });
+  };
+  EXPECT_EQ(searches(), 1);
+  tpl->Instantiate();  // the missing clip is not looked for again
+  EXPECT_EQ(audio.NowPlaying().size(), 2u);
+  EXPECT_EQ(searches(), 1);
 }
 
 }  // namespace
