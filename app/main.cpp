@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
   engineOptions.app.dataDir = engine::DataDir::Resolve(options->dataDir).value_or(std::filesystem::path{});
   engineOptions.assets = assets;
   engineOptions.backend = std::move(backend);
+  engineOptions.mute = options->mute;
   engine::Engine engine(std::move(engineOptions));
   if (!options->levels.empty()) {
     std::vector<Water::Level> levels;

@@ -2,6 +2,9 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/ClipLibrary.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/render/NullBackend.h"
@@ -36,11 +39,14 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
       app_, options.backend ? std::move(options.backend) : std::make_unique<render::NullBackend>());
   textures_ = &app_.AddService(std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures")));
   textures_->ResolveThrough(*assets_);
+  audio::AudioSystem::Install(app_, app_.Options().headless || options.mute);
+  app_.AddService(std::make_unique<audio::AudioClipLibrary>(assets_->Path("resources/Audio"))).ResolveThrough(*assets_);
   scripts_ = &app_.AddService(std::make_unique<ScriptRegistry>());
   BuiltinCommands::Add(*scripts_);
 
   BoxCollider2D::Register(*components_);
   anim::AnimationPlayer::Register(*components_);
+  audio::AudioSource::Register(*components_);
   render::RegisterRenderComponents(*components_);
   ui::RegisterUiComponents(*components_);
   anim::ClipLibrary::Instance().SetFolder(assets_->Path("clips"));

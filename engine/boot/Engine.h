@@ -2,7 +2,7 @@
 // The standard services in one place, for the program and for tests alike: the App (time, frame
 // loop, routines, settings), assets, component types, templates, the scene graph and loader,
 // input, drawing (on the null backend unless given a window or an offscreen target), the save
-// store (a file in the data folder, in memory without one) and the script commands.
+// store (a file in the data folder, in memory without one), sound and the script commands.
 #include "engine/core/App.h"
 #include "engine/render/RenderBackend.h"
 
@@ -28,6 +28,7 @@ struct EngineOptions {
   AppOptions app{};
   std::filesystem::path assets{};                    // empty: the assets folder next to the source tree
   std::unique_ptr<render::RenderBackend> backend{};  // null: the null backend
+  bool mute = false;                                 // sound off (headless runs are always silent)
 };
 
 class Engine {
