@@ -11,6 +11,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataDir.h"
 #include "game/core/SceneType.h"
+#include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
     if (*options->script == "-") {
       script = &std::cin;
     } else {
+      if (std::filesystem::is_directory(*options->script))
+        return Fail(kUsageError, "the script " + options->script->string() + " is a folder, not a file");
       scriptFile.open(*options->script);
       if (!scriptFile) return Fail(kUsageError, "cannot open the script " + options->script->string());
       script = &scriptFile;
@@ -96,6 +99,8 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path assets = options->assets.empty() ? engine::Assets::DefaultRoot() : options->assets;
   if (!std::filesystem::is_directory(assets)) return Fail(kUsageError, "no assets folder at " + assets.string());
+  if (auto missing = Game::FirstMissingContent(assets))
+    return Fail(kUsageError, "the assets folder " + assets.string() + " is not the game's: " + missing->string() + " is missing");
 
   // Headless runs need no display: the offscreen target uses the software renderer.
   if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
