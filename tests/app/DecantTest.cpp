@@ -23,6 +23,19 @@ TEST_F(DecantTest, StartsInLoadReachesGameAndWritesAPortraitScreenshot) {
   EXPECT_EQ(be32(20), 960);
 }
 
+// As the README says: frame 1 opens "Load", whose fade to black hands over to "Game" on frame 17.
+TEST_F(DecantTest, GameBecomesTheActiveSceneOnFrameSeventeen) {
+  std::string script;
+  for (int i = 0; i < 20; ++i) script += "frames 1\ndump\n";
+  Outcome run = Decant(script);
+  ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+  auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 20u);
+  for (const auto& dump : dumps) {
+    EXPECT_EQ(dump["scene"], dump["frame"].get<int>() < 17 ? "Load" : "Game") << "frame " << dump["frame"];
+  }
+}
+
 TEST_F(DecantTest, BadLinesAndOptionsStopWithStatusTwoNamingThem) {
   struct Case {
     std::string script;
