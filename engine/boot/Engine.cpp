@@ -32,8 +32,7 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
   graph_ = &app_.AddService(std::make_unique<SceneGraph>(app_));
   scenes_ = &app_.AddService(std::make_unique<SceneManager>(app_, *graph_, *assets_));
   input_ = &app_.AddService(std::make_unique<Input>(app_));
-  const auto& dataDir = app_.Options().dataDir;
-  saves_ = dataDir.empty() ? &SaveStore::InstallInMemory(app_) : &SaveStore::InstallFile(app_, dataDir);
+  saves_ = options.saves ? &app_.AddService(std::move(options.saves)) : &SaveStore::InstallInMemory(app_);
 
   render_ = &render::RenderSystem::Install(
       app_, options.backend ? std::move(options.backend) : std::make_unique<render::NullBackend>());

@@ -57,6 +57,8 @@ bool LevelMgr::ReadPlainFile(const std::filesystem::path& path, int colorCount, 
   return faults.empty();
 }
 
+std::filesystem::path LevelMgr::PackagedFile() { return std::string("resources/") + kLevelPath + ".txt"; }
+
 void LevelMgr::Init() {
   allLevelDatas.clear();
   const engine::Settings& settings = engine::App::Current().GetSettings();
@@ -67,7 +69,7 @@ void LevelMgr::Init() {
     }
     return;
   }
-  std::filesystem::path path = engine::Assets::Current().Path(std::string("resources/") + kLevelPath + ".txt");
+  std::filesystem::path path = engine::Assets::Current().Path(PackagedFile());
   std::string packed;
   if (!ReadText(path, packed)) {
     engine::Log::Error("内部资源为空！ {0}", kLevelPath);
