@@ -17,6 +17,8 @@ std::unique_ptr<Font> Font::Open(FontBytes bytes, int index, int pixelSize, bool
     return nullptr;
   }
   if (syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  // Unhinted outlines: hinting runs each glyph's bytecode at every load, which made shaping Arabic
+  // and Devanagari several times slower, and at interface sizes it hardly shows.
   TTF_SetFontHinting(font, TTF_HINTING_NONE);
   std::unique_ptr<Font> out(new Font(font, std::move(bytes), pixelSize));
   out->shapes_ = TTF_SetFontDirection(font, TTF_DIRECTION_LTR) == 0;

@@ -34,12 +34,13 @@ std::vector<bool> LineBreakOpportunities(std::u32string_view p) {
   for (std::size_t i = 1; i < p.size(); ++i) {
     const char32_t before = p[i - 1];
     const char32_t here = p[i];
-    if (Joins(here) || Joins(before) || IsBreakingSpace(here)) continue;
+    // Closing punctuation stays on its line even after a space ("terminé !").
+    if (Joins(here) || Joins(before) || IsBreakingSpace(here) || In(kNoBreakBefore, here)) continue;
     if (IsBreakingSpace(before) || before == 0x200B) {
       out[i] = true;
       continue;
     }
-    if (In(kNoBreakBefore, here) || In(kNoBreakAfter, before)) continue;
+    if (In(kNoBreakAfter, before)) continue;
     if (IsCjkBreakable(before) || IsCjkBreakable(here)) {
       out[i] = true;
       continue;

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"Level 12 complete!", "Level |12 |complete!"},
         Case{"two  spaces", "two  |spaces"},
+        Case{"Niveau terminé ! Bravo", "Niveau |terminé ! |Bravo"},
         Case{"no\u00A0break", "no\u00A0break"},
         Case{"Level-up -5", "Level-|up |-5"},
         Case{"第12关完成！你好。", "第|12|关|完|成！|你|好。"},
