@@ -26,10 +26,22 @@ LanguageHint ParseLanguage(std::string_view tag) {
   LanguageHint hint;
   if (primary == "ja") hint.cjk = Face::CjkJp;
   if (primary == "ko") hint.cjk = Face::CjkKr;
-  if (primary == "zh" && (HasSubtag(t, "hant") || HasSubtag(t, "tw") || HasSubtag(t, "hk") || HasSubtag(t, "mo")))
-    hint.cjk = Face::CjkTc;
+  if (primary == "zh") {
+    const bool traditional = HasSubtag(t, "hant") || HasSubtag(t, "tw") || HasSubtag(t, "hk") || HasSubtag(t, "mo");
+    hint.cjk = traditional ? Face::CjkTc : Face::CjkSc;
+  }
   hint.rightToLeft = primary == "ar" || primary == "fa" || primary == "ur" || primary == "he" || primary == "ps";
   return hint;
+}
+
+Face CjkFace(const LanguageHint& hint, std::u32string_view text) {
+  if (hint.cjk) return *hint.cjk;
+  auto has = [&](char32_t first, char32_t last) {
+    return std::any_of(text.begin(), text.end(), [&](char32_t c) { return c >= first && c <= last; });
+  };
+  if (has(0x3040, 0x30FF)) return Face::CjkJp;
+  if (has(0xAC00, 0xD7AF)) return Face::CjkKr;
+  return Face::CjkSc;
 }
 
 }  // namespace engine::text

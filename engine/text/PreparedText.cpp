@@ -47,10 +47,11 @@ PreparedText::PreparedText(const std::vector<TextSpan>& spans, const TextStyle& 
   if (styles.empty()) styles.push_back({style.color, style.size, style.bold});
   const LanguageHint hint = ParseLanguage(style.language);
   const BaseDirection base = hint.rightToLeft ? BaseDirection::RightToLeft : BaseDirection::Auto;
+  const Face cjk = CjkFace(hint, text);
   int begin = 0;
   for (int i = 0; i <= static_cast<int>(text.size()); ++i) {
     if (i < static_cast<int>(text.size()) && !EndsParagraph(text[i])) continue;
-    AddParagraph(begin, i, styleOf, base, hint.cjk, fonts);
+    AddParagraph(begin, i, styleOf, base, cjk, fonts);
     begin = i + 1;
   }
 }

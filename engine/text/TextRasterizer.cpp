@@ -1,5 +1,7 @@
 #include "engine/text/TextRasterizer.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -16,14 +18,20 @@ struct Placed {
   std::uint8_t rgba[4];
 };
 
+// Larger than any texture a phone's GPU takes; text beyond it (a runaway string) is cut off.
+constexpr int kMaxTextureSide = 8192;
+
 // Straight-alpha "over" of one run's coverage, tinted, onto the texture's pixels.
-void Composite(const Placed& p, int left, int top, int width, std::vector<std::uint8_t>& pixels) {
+void Composite(const Placed& p, int left, int top, int width, int height, std::vector<std::uint8_t>& pixels) {
   const RunBitmap& b = *p.bitmap;
-  const int w = b.width;
-  for (int y = 0; y < b.height; ++y) {
-    const std::uint8_t* src = &b.coverage[static_cast<std::size_t>(y) * w];
-    std::uint8_t* row = &pixels[(static_cast<std::size_t>(p.y - top + y) * width + (p.x - left)) * 4];
-    for (int x = 0; x < w; ++x) {
+  const int dx = p.x - left;
+  const int dy = p.y - top;
+  const int xEnd = std::min(b.width, width - dx);
+  const int yEnd = std::min(b.height, height - dy);
+  for (int y = 0; y < yEnd; ++y) {
+    const std::uint8_t* src = &b.coverage[static_cast<std::size_t>(y) * b.width];
+    std::uint8_t* row = &pixels[(static_cast<std::size_t>(dy + y) * width + dx) * 4];
+    for (int x = 0; x < xEnd; ++x) {
       const unsigned a = src[x] * p.rgba[3] / 255u;
       if (a == 0) continue;
       std::uint8_t* d = row + x * 4;
@@ -80,10 +88,12 @@ TextImage TextRasterizer::Draw(const TextLayout& layout) {
     held.push_back(std::move(bitmap));
   }
   if (placed.empty()) return {};
-  const int width = right - left;
-  const int height = bottom - top;
+  const int width = std::min(right - left, kMaxTextureSide);
+  const int height = std::min(bottom - top, kMaxTextureSide);
+  if (width < right - left || height < bottom - top)
+    Log::Error("text: a label of {0} x {1} pixels is cut to {2} x {3}", right - left, bottom - top, width, height);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
-  for (const Placed& p : placed) Composite(p, left, top, width, pixels);
+  for (const Placed& p : placed) Composite(p, left, top, width, height, pixels);
   auto texture = render::Texture::Create(0, 0);
   texture->SetName("text");
   texture->SetPixels(width, height, std::move(pixels));

@@ -22,21 +22,26 @@ TEST(Script, ClassifiesTheScriptsThatPickAFace) {
 TEST(Language, PicksTheCjkFaceAndTheDirection) {
   struct Case {
     const char* tag;
-    Face cjk;
+    std::optional<Face> cjk;
     bool rtl;
   };
-  const Case cases[] = {{"", Face::CjkSc, false},          {"en", Face::CjkSc, false},
-                        {"zh", Face::CjkSc, false},        {"zh-Hans", Face::CjkSc, false},
-                        {"zh-CN", Face::CjkSc, false},     {"zh-Hant", Face::CjkTc, false},
-                        {"zh_TW", Face::CjkTc, false},     {"zh-Hant-HK", Face::CjkTc, false},
-                        {"ja", Face::CjkJp, false},        {"JA-jp", Face::CjkJp, false},
-                        {"ko", Face::CjkKr, false},        {"ar", Face::CjkSc, true},
-                        {"fa-IR", Face::CjkSc, true},      {"hi", Face::CjkSc, false}};
+  const Case cases[] = {{"", std::nullopt, false},       {"en", std::nullopt, false},
+                        {"zh", Face::CjkSc, false},      {"zh-Hans", Face::CjkSc, false},
+                        {"zh-CN", Face::CjkSc, false},   {"zh-Hant", Face::CjkTc, false},
+                        {"zh_TW", Face::CjkTc, false},   {"zh-Hant-HK", Face::CjkTc, false},
+                        {"ja", Face::CjkJp, false},      {"JA-jp", Face::CjkJp, false},
+                        {"ko", Face::CjkKr, false},      {"ar", std::nullopt, true},
+                        {"fa-IR", std::nullopt, true},   {"hi", std::nullopt, false}};
   for (const Case& c : cases) {
     const LanguageHint hint = ParseLanguage(c.tag);
     EXPECT_EQ(hint.cjk, c.cjk) << c.tag;
     EXPECT_EQ(hint.rightToLeft, c.rtl) << c.tag;
   }
+  // Without a tag the text decides: kana is Japanese, Hangul Korean, ideographs alone Chinese.
+  EXPECT_EQ(CjkFace({}, U"直したい"), Face::CjkJp);
+  EXPECT_EQ(CjkFace({}, U"한국어 直"), Face::CjkKr);
+  EXPECT_EQ(CjkFace({}, U"直骨"), Face::CjkSc);
+  EXPECT_EQ(CjkFace(ParseLanguage("zh-TW"), U"直したい"), Face::CjkTc);
 }
 
 TEST(Utf8, InvalidBytesBecomeReplacementCharacters) {

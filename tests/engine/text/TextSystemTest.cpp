@@ -130,4 +130,15 @@ TEST_F(TextSystemTest, WithoutAnyFontNothingIsDrawnAndNothingBreaks) {
   EXPECT_TRUE(log.Contains("fonts-noto-core", LogLevel::Error));
 }
 
+TEST_F(TextSystemTest, ARunawayLabelIsCutToTheLargestTexture) {
+  LogCapture log;
+  TextStyle style = Style(100);
+  style.wrap = false;
+  const auto label = Text().Render(std::string(400, 'W'), style);
+  ASSERT_TRUE(label->image.texture);
+  EXPECT_EQ(label->image.texture->Width(), 8192);
+  EXPECT_TRUE(log.Contains("cut to 8192", LogLevel::Error));
+  EXPECT_GT(label->layout.lines[0].width, 30000);
+}
+
 }  // namespace
