@@ -36,6 +36,21 @@ struct Piece {
   float width = 0;
 };
 
+// Pieces [first, end) of a line that form one run.
+struct RunPieces {
+  int first = 0, end = 0;
+};
+
+// A line's height: the tallest of the faces on it.
+struct LineMetrics {
+  int ascent = 0, descent = 0, skip = 0;
+  void Add(const Font& font) {
+    ascent = std::max(ascent, font.Ascent());
+    descent = std::max(descent, font.Descent());
+    skip = std::max(skip, font.LineSkip());
+  }
+};
+
 // One layout of a prepared text at one size.
 class LayoutPass {
  public:
@@ -181,98 +196,97 @@ class LayoutPass {
     return pieces;
   }
 
-  void PlaceLine(const TextParagraph& para, LineRange line, bool lastOfParagraph) {
-    const int lineIndex = static_cast<int>(out_.lines.size());
-    const int count = line.end - line.begin;
-    std::vector<int> visual(count);
-    std::vector<std::uint8_t> levels(count, 0);
-    std::iota(visual.begin(), visual.end(), 0);
-    if (para.bidi.NeedsReordering()) {
-      BidiParagraph::LineOrder order = para.bidi.LineVisualOrder(line.begin - para.begin, line.end - para.begin);
-      visual = std::move(order.visual);
-      levels = std::move(order.levels);
-    }
-    const std::vector<Piece> pieces = Pieces(para, line, levels);
-
-    // Runs: neighbouring pieces of one item and level, in logical order.
-    struct RunSpan {
-      int firstPiece, endPiece;
-    };
-    std::vector<RunSpan> spans;
-    std::vector<int> runOfChar(count, -1);
+  // Neighbouring pieces of one item and level, in logical order, listed in visual order: a run's
+  // characters stay together when the line is reordered, as they share one level.
+  std::vector<RunPieces> VisualRuns(const std::vector<Piece>& pieces, LineRange line, const std::vector<int>& visual) {
+    std::vector<RunPieces> logical;
+    std::vector<int> runOfChar(line.end - line.begin, 0);
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
       const bool joins = i > 0 && pieces[i].item == pieces[i - 1].item && pieces[i].level == pieces[i - 1].level;
       if (joins) {
-        spans.back().endPiece = i + 1;
+        logical.back().end = i + 1;
       } else {
-        spans.push_back({i, i + 1});
+        logical.push_back({i, i + 1});
       }
-      for (int c = pieces[i].begin; c < pieces[i].end; ++c) runOfChar[c - line.begin] = static_cast<int>(spans.size()) - 1;
+      for (int c = pieces[i].begin; c < pieces[i].end; ++c) runOfChar[c - line.begin] = static_cast<int>(logical.size()) - 1;
     }
-    std::vector<int> visualRuns;
+    std::vector<RunPieces> ordered;
+    int last = -1;
     for (int v : visual) {
-      const int r = runOfChar[v];
-      if (r >= 0 && std::find(visualRuns.begin(), visualRuns.end(), r) == visualRuns.end()) visualRuns.push_back(r);
+      if (runOfChar[v] == last) continue;
+      last = runOfChar[v];
+      ordered.push_back(logical[last]);
     }
+    return ordered;
+  }
+
+  // Adds the run at `x` and places its characters: within each piece, by their glyphs' advances.
+  void PlaceRun(const std::vector<Piece>& pieces, RunPieces span, int lineIndex, float x, LineMetrics& metrics) {
+    const Piece& head = pieces[span.first];
+    const TextItem& item = p_.items[head.item];
+    TextRun& run = out_.runs.emplace_back();
+    run.first = head.begin;
+    run.count = pieces[span.end - 1].end - head.begin;
+    run.utf8 = Utf8(run.first, run.first + run.count);
+    run.script = item.script;
+    run.rightToLeft = head.level % 2 == 1;
+    run.color = p_.styles[item.style].color;
+    run.line = lineIndex;
+    run.x = x;
+    for (int i = span.first; i < span.end; ++i) run.width += pieces[i].width;
+    if (const Font* font = itemFonts_[head.item].get()) {
+      run.font = {item.face, p_.styles[item.style].bold, font->PixelSize()};
+      metrics.Add(*font);
+    }
+    float advance = 0;  // logical, from the run's starting edge
+    std::vector<float> shares;
+    for (int i = span.first; i < span.end; ++i) {
+      const Piece& piece = pieces[i];
+      Shares(piece.begin, piece.end, piece.item, piece.width, shares);
+      for (int c = piece.begin; c < piece.end; ++c) {
+        const float w = shares[c - piece.begin];
+        CharBox& box = out_.chars[c];
+        box.line = lineIndex;
+        box.rightToLeft = run.rightToLeft;
+        box.left = run.rightToLeft ? x + run.width - advance - w : x + advance;
+        box.right = box.left + w;
+        advance += w;
+      }
+    }
+  }
+
+  void PlaceLine(const TextParagraph& para, LineRange line, bool lastOfParagraph) {
+    const int lineIndex = static_cast<int>(out_.lines.size());
+    const int count = line.end - line.begin;
+    BidiParagraph::LineOrder order;
+    if (para.bidi.NeedsReordering()) {
+      order = para.bidi.LineVisualOrder(line.begin - para.begin, line.end - para.begin);
+    } else {
+      order.visual.resize(count);
+      std::iota(order.visual.begin(), order.visual.end(), 0);
+      order.levels.assign(count, 0);
+    }
+    const std::vector<Piece> pieces = Pieces(para, line, order.levels);
+    LineMetrics metrics;
+    float x = 0;
+    for (RunPieces span : VisualRuns(pieces, line, order.visual)) {
+      PlaceRun(pieces, span, lineIndex, x, metrics);
+      x += out_.runs.back().width;
+    }
+    if (pieces.empty() && defaultFont_) metrics.Add(*defaultFont_);
 
     TextLine& l = out_.lines.emplace_back();
     l.first = line.begin;
     l.count = count + (lastOfParagraph && para.end < static_cast<int>(p_.text.size()) ? 1 : 0);
     l.rightToLeft = para.bidi.RightToLeft();
-    int ascent = 0;
-    int descent = 0;
-    int skip = 0;
-    float x = 0;
-    std::vector<float> shares;
-    for (int r : visualRuns) {
-      const RunSpan& span = spans[r];
-      const Piece& head = pieces[span.firstPiece];
-      const TextItem& item = p_.items[head.item];
-      TextRun& run = out_.runs.emplace_back();
-      run.first = head.begin;
-      run.count = pieces[span.endPiece - 1].end - head.begin;
-      run.utf8 = Utf8(run.first, run.first + run.count);
-      run.script = item.script;
-      run.rightToLeft = head.level % 2 == 1;
-      run.color = p_.styles[item.style].color;
-      run.line = lineIndex;
-      run.x = x;
-      for (int i = span.firstPiece; i < span.endPiece; ++i) run.width += pieces[i].width;
-      if (const Font* font = itemFonts_[head.item].get()) {
-        run.font = {item.face, p_.styles[item.style].bold, font->PixelSize()};
-        ascent = std::max(ascent, font->Ascent());
-        descent = std::max(descent, font->Descent());
-        skip = std::max(skip, font->LineSkip());
-      }
-      float advance = 0;  // logical, from the run's start edge
-      for (int i = span.firstPiece; i < span.endPiece; ++i) {
-        const Piece& piece = pieces[i];
-        Shares(piece.begin, piece.end, piece.item, piece.width, shares);
-        for (int c = piece.begin; c < piece.end; ++c) {
-          const float w = shares[c - piece.begin];
-          CharBox& box = out_.chars[c];
-          box.line = lineIndex;
-          box.rightToLeft = run.rightToLeft;
-          box.left = run.rightToLeft ? x + run.width - advance - w : x + advance;
-          box.right = box.left + w;
-          advance += w;
-        }
-      }
-      x += run.width;
-    }
-    if (visualRuns.empty() && defaultFont_) {
-      ascent = defaultFont_->Ascent();
-      descent = defaultFont_->Descent();
-      skip = defaultFont_->LineSkip();
-    }
     float hang = 0;
     for (int c = line.end; c > line.begin && IsBreakingSpace(p_.text[c - 1]); --c)
       hang += out_.chars[c - 1].right - out_.chars[c - 1].left;
     l.left = l.rightToLeft ? hang : 0;
     l.width = std::max(0.f, x - hang);
-    l.height = static_cast<float>(ascent + descent);
-    l.baseline = static_cast<float>(ascent);
-    pitch_.push_back(static_cast<float>(std::max(skip, ascent + descent)) * style_.lineSpacing);
+    l.height = static_cast<float>(metrics.ascent + metrics.descent);
+    l.baseline = static_cast<float>(metrics.ascent);
+    pitch_.push_back(static_cast<float>(std::max(metrics.skip, metrics.ascent + metrics.descent)) * style_.lineSpacing);
     if (l.count > count) {
       CharBox& newline = out_.chars[line.end];
       newline.line = lineIndex;
