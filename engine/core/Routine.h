@@ -17,9 +17,9 @@ enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Until, 
 
 struct RoutineWait {
   WaitKind kind = WaitKind::None;
-  double seconds = 0;            // Seconds, RealSeconds: how long, until the scheduler sets a deadline
+  double seconds = 0;             // Seconds, RealSeconds: how long, until the scheduler sets a deadline
   std::function<bool()> until{};  // Until: resumed in the first frame in which it answers true
-  std::uint64_t routine = 0;     // Routine: resumed once that routine is no longer running
+  std::uint64_t routine = 0;      // Routine: resumed once that routine is no longer running
 };
 
 class Routine {
@@ -72,7 +72,9 @@ struct WaitForEndOfFrame {
 struct WaitForSeconds {
   double seconds = 0;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {.kind = WaitKind::Seconds, .seconds = seconds}; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = {.kind = WaitKind::Seconds, .seconds = seconds};
+  }
   void await_resume() const noexcept {}
 };
 
@@ -88,7 +90,9 @@ struct RoutineHandle {
 struct WaitForSecondsRealtime {
   double seconds = 0;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {.kind = WaitKind::RealSeconds, .seconds = seconds}; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = {.kind = WaitKind::RealSeconds, .seconds = seconds};
+  }
   void await_resume() const noexcept {}
 };
 
@@ -119,7 +123,9 @@ struct WaitFor {
 struct WaitForRoutine {
   RoutineHandle routine;
   bool await_ready() const;
-  void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {.kind = WaitKind::Routine, .routine = routine.id}; }
+  void await_suspend(Routine::Handle h) const noexcept {
+    h.promise().wait = {.kind = WaitKind::Routine, .routine = routine.id};
+  }
   void await_resume() const noexcept {}
 };
 

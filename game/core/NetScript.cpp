@@ -22,7 +22,8 @@ double Forward(const engine::ScriptArgs& args) {
   char* end = nullptr;
   const double seconds = word.size() > 1 && word[0] == '+' ? std::strtod(word.c_str() + 1, &end) : -1;
   if (end != word.c_str() + word.size() || !std::isfinite(seconds) || seconds < 0)
-    throw engine::ScriptError("\"" + word + "\" is not +SECONDS, a number of seconds with its plus sign (usage: clock +SECONDS)");
+    throw engine::ScriptError("\"" + word +
+                              "\" is not +SECONDS, a number of seconds with its plus sign (usage: clock +SECONDS)");
   return seconds;
 }
 

@@ -71,7 +71,8 @@ std::optional<std::int32_t> NetTimeSync::ParseSeconds(std::string_view text, std
     why = "the number is out of the range of 32-bit seconds";
     return std::nullopt;
   }
-  return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
+  const auto value = static_cast<std::int64_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 }  // namespace Common

@@ -7,7 +7,7 @@ namespace timeserver {
 
 HttpResponse AnswerTime(const HttpRequest& request, std::int64_t offsetSeconds) {
   HttpResponse response;
-  if (request.method != "GET" && request.method != "HEAD") {
+  if (request.method != "GET") {
     response.status = 405;
     response.body = "only GET\n";
     return response;

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (arg != "--bind" && arg != "--port" && arg != "--offset") return Usage("unknown option \"" + std::string(arg) + "\"");
+    if (arg != "--bind" && arg != "--port" && arg != "--offset")
+      return Usage("unknown option \"" + std::string(arg) + "\"");
     if (i + 1 >= argc) return Usage(std::string(arg) + " needs a value");
     const std::string_view value = argv[++i];
     if (arg == "--bind") {

@@ -69,7 +69,8 @@ TEST_F(StartupTest, InitLoadsThePacingOnceAndTheLoadingSceneStartsTheTimeSync) {
   LogCapture log;
   EXPECT_EQ(LazyInstance<MarlPlatform::AB_Interstitial>::Peek(), nullptr);
   engine.Scenes().LoadScene("Load");
-  ASSERT_TRUE(testsupport::FramesUntil([this] { engine.Frame(); }, [] { return Common::TimeMgr::Instance().IsSynced(); }));
+  ASSERT_TRUE(
+      testsupport::FramesUntil([this] { engine.Frame(); }, [] { return Common::TimeMgr::Instance().IsSynced(); }));
   engine.Frames(60);
   for (int i = 0; i < 2; ++i) {
     engine.Scenes().LoadScene("Game");

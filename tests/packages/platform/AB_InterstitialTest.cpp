@@ -72,7 +72,8 @@ TEST_P(PacingTest, DecisionsFollowTheLevelTheCountAndTheCooldown) {
   }
 }
 
-constexpr const char* kPaced = R"({"Key": 1, "bSwitch": true, "level": 5, "clickCount": 3, "split": 60, "startSplit": 0})";
+constexpr const char* kPaced =
+    R"({"Key": 1, "bSwitch": true, "level": 5, "clickCount": 3, "split": 60, "startSplit": 0})";
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, PacingTest,
@@ -93,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                   Wait(30), Ask(5, false, {"时机ad_click_area:3:1", "间隔m_ad_split:60:30"})}},
         Sequence{"without the count rule only the cooldown decides",
                  R"({"bSwitch": true, "level": 1, "clickCount": -1, "split": 10, "startSplit": 0})",
-                 {Ask(1, false, {"间隔m_ad_split:10:0"}), Ask(1, false, {"间隔m_ad_split:10:0"}), Wait(10), Ask(1, true),
-                  Ask(1, false, {"间隔m_ad_split:10:0"}), Wait(4), Ask(1, false, {"间隔m_ad_split:10:4"}), Wait(6),
-                  Ask(1, true)}},
+                 {Ask(1, false, {"间隔m_ad_split:10:0"}), Ask(1, false, {"间隔m_ad_split:10:0"}), Wait(10),
+                  Ask(1, true), Ask(1, false, {"间隔m_ad_split:10:0"}), Wait(4),
+                  Ask(1, false, {"间隔m_ad_split:10:4"}), Wait(6), Ask(1, true)}},
         Sequence{"a count of 0 or below shows every request past the level",
                  R"({"bSwitch": true, "level": 2, "clickCount": 0, "split": 1000, "startSplit": 0})",
                  {Ask(1, false, {"finish_after_show:2 level:1"}), Ask(2, true), Ask(2, true), Ask(3, true)}},
