@@ -2,6 +2,7 @@
 
 #include "engine/boot/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/core/NetScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
 #include "game/water/PuzzleComponents.h"
@@ -17,6 +18,7 @@ void Setup(engine::Engine& engine) {
   Water::RegisterPuzzleComponents(components);
   Common::RegisterCommonComponents(components);
   Water::AddPuzzleScript(engine.Scripts());
+  AddNetScript(engine.Scripts());
 }
 
 }  // namespace Game
