@@ -287,7 +287,18 @@ void SdlBackend::DrawRun(const Texture* texture, Upload* upload, std::span<const
   if (indices.empty()) return;
   SDL_GetRendererOutputSize(renderer_, &staging_->width, &staging_->height);
   if (upload && !upload->uniform) {
-    if (!CopyUprightRows(*texture, *upload, indices)) DrawGeometry(upload, indices);
+    // Polygon by polygon (a fan of triangles around its first vertex): one run holds every band
+    // of a bottle, each in its own colour and at its own place in the texture.
+    std::size_t geometry = 0;  // the first triangle not drawn yet that goes as geometry
+    for (std::size_t t = 0; t < indices.size();) {
+      std::size_t end = t + 3;
+      while (end + 3 <= indices.size() && indices[end] == indices[t]) end += 3;
+      // What waits for geometry goes first, in case this polygon is copied now.
+      DrawGeometry(upload, indices.subspan(geometry, t - geometry));
+      geometry = CopyUprightRows(*texture, *upload, indices.subspan(t, end - t)) ? end : t;
+      t = end;
+    }
+    DrawGeometry(upload, indices.subspan(geometry));
     return;
   }
   const SDL_Vertex* v = staging_->vertices.data();

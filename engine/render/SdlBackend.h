@@ -59,7 +59,9 @@ class SdlBackend : public RenderBackend {
   void FinishSetup();
   void DrawGeometry(Upload* upload, std::span<const int> indices);
   // Triangles between the rectangles: those of one colour over a uniform texture (or none) become
-  // filled rows of pixels (pixel centres inside, as the rasteriser takes them), the rest geometry.
+  // filled rows of pixels (pixel centres inside, as the rasteriser takes them); over any other
+  // texture each polygon (a fan around its first vertex) is copied upright where it can be; the
+  // rest go as geometry.
   void DrawRun(const Texture* texture, Upload* upload, std::span<const int> indices);
   void AddSpans(const int* triangle);
   void FillSpans(const Upload* upload);
