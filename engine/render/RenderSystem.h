@@ -8,6 +8,7 @@
 #include "engine/render/RenderBackend.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -39,7 +40,11 @@ class RenderSystem {
   // The screen (window or offscreen target) in pixels.
   int Width() const { return backend_->Width(); }
   int Height() const { return backend_->Height(); }
-  bool SetScreenSize(int width, int height, std::string& error) { return backend_->Resize(width, height, error); }
+  bool SetScreenSize(int width, int height, std::string& error);
+  // Runs `listener` after every change of the screen's size (SetScreenSize, or the window resized
+  // by its user, seen before the next frame is drawn); answers an id for RemoveScreenSizeListener.
+  int AddScreenSizeListener(std::function<void()> listener);
+  void RemoveScreenSizeListener(int id);
 
   Camera* MainCamera() const;
 
@@ -66,6 +71,7 @@ class RenderSystem {
   };
 
   void Render();
+  void NoticeScreenSize();
   void Collect();
   void Visit(const Node& node, int canvas, const Affine2D& parentWorld, float parentZ);
 
@@ -75,6 +81,9 @@ class RenderSystem {
   std::unordered_map<const Node*, std::vector<Drawable*>> byNode_;
   std::vector<Drawable*> cameras_;  // in the order they were enabled
   DrawContext context_;
+  int screenWidth_ = 0, screenHeight_ = 0;  // the size listeners last heard of
+  std::vector<std::pair<int, std::function<void()>>> sizeListeners_;
+  int nextListener_ = 1;
   std::vector<Item> world_;
   std::vector<Item> masks_;
   std::vector<Item> canvases_;
