@@ -1,5 +1,7 @@
 #pragma once
 // The command line of decant.
+#include "engine/render/WindowRenderer.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,7 @@ struct Options {
   std::optional<std::filesystem::path> script;  // "-": standard input
   std::optional<std::uint64_t> seed;
   std::filesystem::path levels;  // a plain JSON level list instead of the packaged one
+  engine::render::WindowRenderer renderer = engine::render::WindowRenderer::Auto;
   bool help = false;
 };
 

@@ -2,9 +2,12 @@
 // The drawing service: owns the backend, knows the enabled drawables, and in the draw phase of
 // every frame clears the screen with the main camera's background, draws the world (sprites and
 // lines by sorting order, stable by tree order, masked sprites clipped) and then the canvases by
-// sorting order, each with its graphics in tree order, and presents.
+// sorting order, each with its graphics in tree order, and presents. The frame is recorded first
+// and drawn on the backend only when it differs from the one on screen (or the screen lost it),
+// so a still scene costs no drawing at all.
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/RenderBackend.h"
 
 #include <filesystem>
@@ -50,6 +53,8 @@ class RenderSystem {
 
   // The draw phase; public for drivers that step by hand.
   void DrawFrame();
+  // Frames drawn on the backend and presented so far (unchanged frames are not).
+  int PresentedFrames() const { return presented_; }
   // Draws the current state again without presenting, and reads the pixels back.
   bool CaptureFrame(Texture& into, std::string& error);
   bool SaveScreenshot(const std::filesystem::path& path, std::string& error);
@@ -70,6 +75,7 @@ class RenderSystem {
     float z;
   };
 
+  // Records the current state in recorder_.
   void Render();
   void NoticeScreenSize();
   void Collect();
@@ -81,6 +87,9 @@ class RenderSystem {
   std::unordered_map<const Node*, std::vector<Drawable*>> byNode_;
   std::vector<Drawable*> cameras_;  // in the order they were enabled
   DrawContext context_;
+  FrameRecorder recorder_;
+  bool stale_ = true;  // the next frame is presented even if it shows what the last one did
+  int presented_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;  // the size listeners last heard of
   std::vector<std::pair<int, std::function<void()>>> sizeListeners_;
   int nextListener_ = 1;

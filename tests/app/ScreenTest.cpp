@@ -1,4 +1,5 @@
-// The screen: `resize`.
+// The screen: `resize` headless and in a window, and each choice of renderer for the window (on
+// SDL's dummy video driver under CTest).
 #include "DecantFixture.h"
 
 namespace {
@@ -34,6 +35,29 @@ TEST_F(DecantTest, ResizeToNoSizeIsABadLine) {
     EXPECT_EQ(run.status, 2) << line;
     EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
   }
+}
+
+TEST_F(DecantTest, EveryRendererDrawsTheWindowAndAResizedWindowRefits) {
+  const fs::path shot = dir / "window.png";
+  for (const std::string renderer : {"auto", "software", "accelerated"}) {
+    Outcome run = Decant("frames 4\ndump\nresize 300 600\nframes 2\nscreenshot " + shot.string() + "\nquit\n",
+                         "--renderer " + renderer, false);
+    ASSERT_EQ(run.status, 0) << renderer << ": " << run.err;
+    ASSERT_EQ(Dumps(run.out).size(), 1u) << run.out;
+    EXPECT_EQ(PngSize(shot), (std::array<int, 2>{300, 600})) << renderer;
+  }
+  Outcome run = Decant("wait 1\ndump\nresize 270 960\nframes 2\ndump\n", "", false);
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 2u) << run.out;
+  ASSERT_EQ(dumps[0]["scene"], "Game");
+  EXPECT_NEAR(dumps[1]["camera"]["orthoSize"].get<float>(), dumps[0]["camera"]["orthoSize"].get<float>() * 2, 1e-3f);
+}
+
+TEST_F(DecantTest, AnUnknownRendererIsABadCommandLine) {
+  Outcome run = Decant("quit\n", "--renderer fast", false);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--renderer"), std::string::npos) << run.err;
 }
 
 }  // namespace
