@@ -13,7 +13,6 @@ const char* const kUsage =
     "  --seed N         seed of the random numbers\n"
     "  --levels FILE    play this plain JSON level list instead of the packaged levels\n"
     "  --mute           sound off (headless runs are always silent)\n"
-
     "  --renderer R     how the window draws: auto (default: the graphics driver unless it only\n"
     "                   rasterises in software), software or accelerated\n";
 
