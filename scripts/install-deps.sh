@@ -7,6 +7,7 @@ packages=(
   build-essential cmake make pkg-config git
   libsdl2-dev libsdl2-image-dev
   libsqlite3-dev
+  libzip-dev
   nlohmann-json3-dev libfmt-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
