@@ -1,17 +1,21 @@
 #include "Options.h"
 
+#include "packages/resframe/LoadType.h"
+
 #include <charconv>
 #include <string_view>
 
 const char* const kUsage =
     "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE]\n"
+    "              [--load-mode NAME]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
     "  --data-dir DIR   where saves and downloads live (default: the user's data folder)\n"
     "  --assets DIR     the content folder (default: assets next to the source tree)\n"
     "  --seed N         seed of the random numbers\n"
-    "  --levels FILE    play this plain JSON level list instead of the packaged levels\n";
+    "  --levels FILE    play this plain JSON level list instead of the packaged levels\n"
+    "  --load-mode NAME where resources come from: Resources, StreamingAssets, WebAB or Editor_Res\n";
 
 namespace {
 
@@ -65,6 +69,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--levels") {
       if (!value(v)) return std::nullopt;
       options.levels = v;
+    } else if (arg == "--load-mode") {
+      if (!value(v)) return std::nullopt;
+      if (!MarlResFrame::Mgr::ParseLoadType(v)) {
+        error = "--load-mode wants Resources, StreamingAssets, WebAB or Editor_Res, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      options.loadMode = v;
     } else if (arg == "--seed") {
       if (!value(v)) return std::nullopt;
       std::uint64_t seed = 0;

@@ -14,6 +14,7 @@ struct Options {
   std::optional<std::filesystem::path> script;  // "-": standard input
   std::optional<std::uint64_t> seed;
   std::filesystem::path levels;  // a plain JSON level list instead of the packaged one
+  std::string loadMode;          // where resources come from, instead of the "Load" scene's choice
   bool help = false;
 };
 

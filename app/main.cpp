@@ -14,6 +14,7 @@
 #include "game/mgr/GameSetup.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
+#include "packages/resframe/ResMgr.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
     }
     engine.GetApp().GetSettings().Set(Water::LevelMgr::kPlainFileSetting, options->levels.string());
   }
+  if (!options->loadMode.empty())
+    engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
   Game::Setup(engine);
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
 

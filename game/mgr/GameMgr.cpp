@@ -2,6 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
+#include "game/core/AppFaceMgr.h"
+#include "game/tbl/GameTables.h"
 
 GameMgr::~GameMgr() {
   if (instance_ == this) instance_ = nullptr;
@@ -12,6 +14,8 @@ void GameMgr::Init(bool isLocalTime) {
   if (isInit_) return;
   isInit_ = true;
   engine::App::Current().OnTeardown([] { isInit_ = false; });
+  AppFaceMgr::Instance().Init();
+  Game::LoadAllTables();
   InitAB();
 }
 
