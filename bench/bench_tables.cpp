@@ -3,7 +3,7 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/AppFaceMgr.h"
+#include "game/mgr/AppFaceMgr.h"
 #include "game/mgr/GameSetup.h"
 #include "game/tbl/GameTables.h"
 #include "packages/exchange/TBL_CardRes.h"

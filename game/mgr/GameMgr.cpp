@@ -2,7 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
-#include "game/core/AppFaceMgr.h"
+#include "game/mgr/AppFaceMgr.h"
 #include "game/tbl/GameTables.h"
 
 GameMgr::~GameMgr() {

@@ -1,13 +1,13 @@
 #include "game/tbl/TBL_RewardCard.h"
 
 #include "engine/core/App.h"
-#include "game/core/AppFaceMgr.h"
 #include "game/tbl/BalanceStage.h"
 #include "game/tbl/Bracket.h"
+#include "packages/exchange/AppFace.h"
 #include "packages/exchange/TBL_ExchangeCard.h"
 
 float TBL_RewardCard::GetStage() const {
-  return Game::BalanceStage("CardStage:", AppFaceMgr::Instance().CardValue(),
+  return Game::BalanceStage("CardStage:", Exchange::AppFace::Instance().CardValue(),
                             static_cast<float>(Exchange::Table::TBL_ExchangeCard::Instance().MaxCardNeed()));
 }
 

@@ -23,7 +23,8 @@ struct TBL_RewardCardData : Common::TBL_DataKey {
 
 class TBL_RewardCard : public Common::TBL_CfgMgr<TBL_RewardCard, TBL_RewardCardData> {
  public:
-  // The card balance over the largest card need of the prizes, 0 to 1.
+  // The card balance (through the exchange's facade, the saved balance once the game is plugged
+  // in) over the largest card need of the prizes, 0 to 1.
   float GetStage() const;
   // The record that applies to the card stage; a built-in one (one card) when the table is empty.
   const TBL_RewardCardData& GetCardData() const;

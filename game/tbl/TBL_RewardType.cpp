@@ -1,12 +1,12 @@
 #include "game/tbl/TBL_RewardType.h"
 
-#include "game/core/AppFaceMgr.h"
 #include "game/tbl/BalanceStage.h"
 #include "game/tbl/Bracket.h"
+#include "packages/exchange/AppFace.h"
 #include "packages/exchange/TBL_ExchangeCard.h"
 
 float TBL_RewardType::GetStage() const {
-  return Game::BalanceStage("CashStage:", AppFaceMgr::Instance().CashValue(),
+  return Game::BalanceStage("CashStage:", Exchange::AppFace::Instance().CashValue(),
                             static_cast<float>(Exchange::Table::TBL_ExchangeCard::Instance().MaxCashNeed()));
 }
 

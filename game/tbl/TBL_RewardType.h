@@ -24,7 +24,8 @@ struct TBL_RewardTypeData : Common::TBL_DataKey {
 
 class TBL_RewardType : public Common::TBL_CfgMgr<TBL_RewardType, TBL_RewardTypeData> {
  public:
-  // The cash balance over the largest cash need of the prizes, 0 to 1.
+  // The cash balance (through the exchange's facade, the saved balance once the game is plugged
+  // in) over the largest cash need of the prizes, 0 to 1.
   float GetStage() const;
   // The record that applies to the cash stage; a built-in one when the table is empty.
   const TBL_RewardTypeData& GetTypeData() const;

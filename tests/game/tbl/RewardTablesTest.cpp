@@ -1,6 +1,6 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
-#include "game/core/AppFaceMgr.h"
+#include "game/mgr/AppFaceMgr.h"
 #include "game/mgr/GamePrefs.h"
 #include "game/tbl/TBL_RewardCard.h"
 #include "game/tbl/TBL_RewardCash.h"

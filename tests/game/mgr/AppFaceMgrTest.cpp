@@ -1,10 +1,14 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/resources/TextAsset.h"
-#include "game/core/AppFaceMgr.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/GameModel.h"
+#include "game/mgr/AppFaceMgr.h"
 #include "game/mgr/GamePrefs.h"
+#include "game/mgr/GameSetup.h"
+#include "game/tbl/TBL_Server.h"
 #include "packages/common/AppFace.h"
+#include "packages/common/TBL_Audio.h"
 #include "packages/exchange/AppFace.h"
 #include "packages/platform/AppFace.h"
 #include "packages/resframe/ResMgr.h"
@@ -83,6 +87,21 @@ TEST_F(AppFaceMgrTest, TextsAndAmountsComeFromTheShippedTables) {
   EXPECT_EQ(face.GetLanguageKey(), 1);
   EXPECT_EQ(face.GetCurrencyValue(150), "$1.5");
   EXPECT_EQ(Exchange::AppFace::Instance().GetCurrencyValue(1000), "$10");
+}
+
+TEST(AppFaceMgrStartup, TheLoadingSceneSetsTheModePlugsTheGameInAndLoadsTheTables) {
+  engine::Engine engine;
+  Game::Setup(engine);
+  engine::LogCapture log;
+  engine.Scenes().LoadScene("Load");
+  engine.Frames(2);
+  EXPECT_TRUE(MarlResFrame::Mgr::ResMgr::IsInit());
+  EXPECT_EQ(MarlResFrame::Mgr::ResMgr::GetLoadType(), MarlResFrame::Mgr::LoadType::Resources);
+  EXPECT_EQ(&Exchange::AppFace::Instance(), static_cast<Exchange::IAppFace*>(&AppFaceMgr::Instance()));
+  EXPECT_NE(engine::LazyInstance<TBL_Server>::Peek(), nullptr) << "loaded at start-up";
+  EXPECT_EQ(TBL_Server::Instance().GetDic().Count(), 3u);
+  EXPECT_EQ(Common::Table::TBL_Audio::Instance().GetData(3)->name, "Music");
+  EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/core/AppFaceMgr.h"
+#include "game/mgr/AppFaceMgr.h"
 
 #include "engine/core/LazyInstance.h"
 #include "engine/render/Texture.h"
