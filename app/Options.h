@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::filesystem::path levels;  // a plain JSON level list instead of the packaged one
   std::string loadMode;          // where resources come from, instead of the "Load" scene's choice
+  bool mute = false;             // sound off
   bool help = false;
 };
 

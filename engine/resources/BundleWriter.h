@@ -13,7 +13,7 @@ namespace engine::resources {
 struct BundleEntry {
   std::string name;   // the entry's path inside the bundle
   Bytes bytes;
-  bool compress = true;  // pictures are compressed already and are stored as they are
+  bool compress = true;  // false: stored as it is (pictures and sounds are compressed already)
 };
 
 class BundleWriter {

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/mgr/AppFaceMgr.h"
 #include "game/tbl/GameTables.h"
+#include "packages/platform/AB_Interstitial.h"
 
 GameMgr::~GameMgr() {
   if (instance_ == this) instance_ = nullptr;
@@ -19,7 +20,7 @@ void GameMgr::Init(bool isLocalTime) {
   InitAB();
 }
 
-void GameMgr::InitAB() {}
+void GameMgr::InitAB() { MarlPlatform::AB_Interstitial::Instance().Init(); }
 
 void GameMgr::Awake() {
   if (instance_ && instance_ != this) {

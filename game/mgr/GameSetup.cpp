@@ -2,6 +2,7 @@
 
 #include "engine/boot/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/core/NetScript.h"
 #include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
@@ -21,6 +22,7 @@ void Setup(engine::Engine& engine) {
   MarlResFrame::RegisterResFrameComponents(components);
   Water::AddPuzzleScript(engine.Scripts());
   Game::AddEconomyScript(engine.Scripts());
+  AddNetScript(engine.Scripts());
 }
 
 }  // namespace Game

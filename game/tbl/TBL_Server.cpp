@@ -2,8 +2,12 @@
 
 #include "engine/core/App.h"
 
-void TBL_Server::Init() {
-  TBL_CfgMgr::Init();
-  const engine::Settings& settings = engine::App::Current().GetSettings();
-  for (auto& [key, row] : dDataObj) row.Url = settings.Get(kUrlSettingPrefix + key, row.Url);
+std::string TBL_Server::Url(std::int32_t key, const std::string& fallback) const {
+  const TBL_ServerData* row = GetData(key);
+  const std::string address = row ? row->Url : fallback;
+  const char* setting = key == kContentRow ? kContentUrlSetting
+                        : key == kTimeRow  ? kTimeUrlSetting
+                        : key == kLinkRow  ? kLinkUrlSetting
+                                           : nullptr;
+  return setting ? engine::App::Current().GetSettings().Get(setting, address) : address;
 }

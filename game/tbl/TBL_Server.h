@@ -1,7 +1,7 @@
 #pragma once
 // The game's web addresses ("TBL_Server"): row 1 the base of content fetched by name, row 2 the
-// time service, row 3 the page the settings' link opens. A setting "serverUrl<Key>" (for example
-// "serverUrl2") replaces a row's address; the table's value is the default.
+// time service, row 3 the page the settings' link opens. Each row's address is also a setting
+// ("abUrl", "timeUrl", "linkUrl") whose default is the table's value.
 #include "packages/common/TBL_CfgMgr.h"
 #include "packages/common/TBL_DataKey.h"
 
@@ -22,8 +22,14 @@ struct TBL_ServerData : Common::TBL_DataKey {
 
 class TBL_Server : public Common::TBL_CfgMgr<TBL_Server, TBL_ServerData> {
  public:
-  static constexpr const char* kUrlSettingPrefix = "serverUrl";
+  static constexpr std::int32_t kContentRow = 1;
+  static constexpr std::int32_t kTimeRow = 2;
+  static constexpr std::int32_t kLinkRow = 3;
+  static constexpr const char* kContentUrlSetting = "abUrl";
+  static constexpr const char* kTimeUrlSetting = "timeUrl";
+  static constexpr const char* kLinkUrlSetting = "linkUrl";
 
- protected:
-  void Init() override;
+  // The address of row `key`: its setting when one is given, else the row's Url, else (a table
+  // that lacks the row) `fallback`.
+  std::string Url(std::int32_t key, const std::string& fallback = "") const;
 };

@@ -63,6 +63,7 @@ std::filesystem::path PathHelper::ResExternalPath_Version() {
   const std::filesystem::path path = data / VersionFileName();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
+    std::filesystem::create_directories(data, ec);
     std::ofstream out(path, std::ios::binary);
     out << "Marl\nDax\n";
     if (!out) engine::Log::Error("the version list {0} cannot be written", path.string());

@@ -37,7 +37,9 @@ std::vector<engine::resources::BundleEntry> GroupEntries(const fs::path& folder)
   for (const std::string& file : MarlResFrame::PathUtils::GetFilePath(folder)) {
     const fs::path path = file;
     const std::string bytes = ReadAll(path);
-    entries.push_back({path.filename().string(), {bytes.begin(), bytes.end()}, path.extension() != ".png"});
+    // Pictures and sounds are compressed already and are stored as they are.
+    const bool packed = path.extension() == ".png" || path.extension() == ".ogg";
+    entries.push_back({path.filename().string(), {bytes.begin(), bytes.end()}, !packed});
   }
   return entries;
 }

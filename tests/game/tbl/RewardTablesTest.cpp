@@ -104,10 +104,15 @@ TEST_F(RewardTablesTest, StagesAreTheBalanceOverTheLargestNeedClampedToOne) {
 
 TEST_F(RewardTablesTest, ServerAddressesComeFromTheTableUnlessASettingNamesOne) {
   assets.Table("TBL_Server", R"([{"Key": 1, "Url": "http://a/ab/"}, {"Key": 2, "Url": "http://a/time"}, {"Key": 3, "Url": "https://a/p"}])");
-  engine.GetApp().GetSettings().Set("serverUrl2", "http://127.0.0.1:9999/now");
-  EXPECT_EQ(TBL_Server::Instance().GetData(1)->Url, "http://a/ab/");
-  EXPECT_EQ(TBL_Server::Instance().GetData(2)->Url, "http://127.0.0.1:9999/now");
-  EXPECT_EQ(TBL_Server::Instance().GetData(3)->Url, "https://a/p");
+  const TBL_Server& server = TBL_Server::Instance();
+  EXPECT_EQ(server.Url(1), "http://a/ab/");
+  EXPECT_EQ(server.Url(2), "http://a/time");
+  engine.GetApp().GetSettings().Set("timeUrl", "http://127.0.0.1:9999/now");
+  engine.GetApp().GetSettings().Set("linkUrl", "https://studio.example/privacy");
+  EXPECT_EQ(server.Url(2), "http://127.0.0.1:9999/now") << "a setting given after loading counts too";
+  EXPECT_EQ(server.Url(3), "https://studio.example/privacy");
+  EXPECT_EQ(server.GetData(2)->Url, "http://a/time") << "the table keeps its own value";
+  EXPECT_EQ(server.Url(9, "http://fallback/"), "http://fallback/");
 }
 
 // The shipped curve: the first rewards are worth noticing, later ones grow slowly, and the ad

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioClipKind.h"
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/ImageCodec.h"
@@ -223,11 +224,15 @@ TEST(ShippedContent, EveryModeServesTheSameTablesPicturesAndAtlas) {
     options.app.dataDir = tmp.Path();
     engine::Engine engine(std::move(options));
     if (mode == LoadType::WebAB) {
-      for (const std::string group : {"Table", "ExchangeImg", "Atlas"})
+      for (const std::string group : {"Table", "ExchangeImg", "Atlas", "Audio"})
         fs::copy_file(PathHelper::InternalBundle(group), PathHelper::ExternalBundle(group), fs::copy_options::overwrite_existing);
     }
     ResMgr::SetLoadType(mode);
     auto server = ResMgr::LoadAb<TextAsset>("Table", "TBL_Server");
+    auto click = ResMgr::LoadAb<engine::audio::AudioClip>("Audio", "Click");
+    ASSERT_TRUE(click) << ToString(mode);
+    EXPECT_GT(click->Length(), 0.01);
+    EXPECT_EQ(click->Name(), "Click");
     auto icon = ResMgr::LoadAb_Sprite("ExchangeImg", "CsIcon");
     auto frame = ResMgr::LoadSpriteWithAtlas("Atlas", "Goods", "Cs1");
     ASSERT_TRUE(server && icon && frame) << ToString(mode);
