@@ -2,7 +2,7 @@
 
 #include "engine/core/LazyInstance.h"
 #include "engine/render/Texture.h"
-#include "game/core/GameModel.h"
+#include "game/core/ServerMgr.h"
 #include "game/mgr/GamePrefs.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/TBL_Language.h"
@@ -97,8 +97,12 @@ void AppFaceMgr::Log_Upload(const std::string& key, const std::string& value) {
 }
 void AppFaceMgr::Log_Upload(const std::string& key) { Common::AppFace::Self().Log_Upload(key); }
 
-void AppFaceMgr::NetTime(bool isSuccess) {
-  if (isSuccess) GameModel::Instance().DataUpdate(GameModelEvent::Get_Time);
+std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetWeb(const std::string& url) {
+  return ServerMgr::Instance().WebGet(url);
+}
+
+std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetAB(const std::string& abName) {
+  return ServerMgr::Instance().GetAB(abName);
 }
 
 // No host bridge yet: the holder's country.

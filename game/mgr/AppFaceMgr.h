@@ -66,8 +66,9 @@ class AppFaceMgr : public Common::IAppFace, public MarlPlatform::IAppFace, publi
   void UserType(bool isNotOrganic) override;
   void Log_Upload(const std::string& key, const std::string& value) override;
   void Log_Upload(const std::string& key) override;
-  // When the sync succeeded: the model's Get_Time event.
-  void NetTime(bool isSuccess);
+  // The web service's GET of `url`, and of the content server's address followed by `abName`.
+  std::shared_ptr<Common::Promise<bool, std::string>> GetWeb(const std::string& url) override;
+  std::shared_ptr<Common::Promise<bool, std::string>> GetAB(const std::string& abName);
   std::string GetCountryCode() override;
   // The amount in the display currency, symbol first.
   std::string GetCurrencyValue(float value) override;

@@ -46,6 +46,10 @@ void AppFace::Notice(const std::string& str) { engine::Log::Debug("{0}", str); }
 
 void AppFace::NoticeMsg(const std::string& str) { engine::Log::Debug("{0}", str); }
 
+std::shared_ptr<Promise<bool, std::string>> AppFace::GetWeb(const std::string&) {
+  return std::make_shared<Promise<bool, std::string>>();
+}
+
 void AppFace::Log_Upload(const std::string&, const std::string&) {}
 
 void AppFace::Log_Upload(const std::string&) {}

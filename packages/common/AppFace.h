@@ -29,6 +29,8 @@ class AppFace : public IAppFace {
   bool PlayRewardedAd(const EnumValue& adRewardedType, std::function<void(bool)> action) override;
   void Notice(const std::string& str) override;
   void NoticeMsg(const std::string& str) override;
+  // A promise that is never settled.
+  std::shared_ptr<Promise<bool, std::string>> GetWeb(const std::string& url) override;
   void Log_Upload(const std::string& key, const std::string& value) override;
   void Log_Upload(const std::string& key) override;
 

@@ -3,6 +3,7 @@
 // answers with inert defaults until the application plugs its implementation in.
 #include "engine/resources/ResourceKind.h"
 #include "packages/common/EnumValue.h"
+#include "packages/common/Promise.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,8 @@ class IAppFace {
   virtual bool PlayRewardedAd(const EnumValue& adRewardedType, std::function<void(bool)> action) = 0;
   virtual void Notice(const std::string& str) = 0;
   virtual void NoticeMsg(const std::string& str) = 0;
+  // A GET of `url`, answered later with (success, body).
+  virtual std::shared_ptr<Promise<bool, std::string>> GetWeb(const std::string& url) = 0;
   virtual void Log_Upload(const std::string& key, const std::string& value) = 0;
   virtual void Log_Upload(const std::string& key) = 0;
 

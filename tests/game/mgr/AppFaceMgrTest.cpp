@@ -2,7 +2,6 @@
 #include "engine/core/LogCapture.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/GameModel.h"
 #include "game/mgr/AppFaceMgr.h"
 #include "game/mgr/GamePrefs.h"
 #include "game/mgr/GameSetup.h"
@@ -12,16 +11,13 @@
 #include "packages/exchange/AppFace.h"
 #include "packages/platform/AppFace.h"
 #include "packages/resframe/ResMgr.h"
+#include "tests/support/LocalServer.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <algorithm>
 
-class Listener : public Common::BaseModelEvent {
- public:
-  std::vector<std::int32_t> codes;
-  void UpdateData(std::int32_t code) override { codes.push_back(code); }
-};
+namespace {
 
 class AppFaceMgrTest : public ::testing::Test {
  protected:
@@ -69,14 +65,21 @@ TEST_F(AppFaceMgrTest, ResourcesGoThroughTheLoaderInItsMode) {
   EXPECT_FALSE(AppFaceMgr::Instance().LoadAbGooods_Sprite("ExchangeImg", "CsIcon"));
 }
 
-TEST_F(AppFaceMgrTest, NetTimeRaisesGetTimeOnlyWhenTheSyncSucceeded) {
-  Listener listener;
-  GameModel::Instance().RegisterDataUpdate(&listener);
-  AppFaceMgr::Instance().NetTime(false);
-  EXPECT_TRUE(listener.codes.empty());
-  AppFaceMgr::Instance().NetTime(true);
-  EXPECT_EQ(listener.codes, (std::vector<std::int32_t>{100}));
-  GameModel::Instance().UnRegisterDataUpdate(&listener);
+TEST_F(AppFaceMgrTest, WebGetsGoToTheWebServiceWhereTheHoldersPromiseNeverAnswers) {
+  testsupport::LocalServer server;
+  server.Answer("/hello", 200, "world");
+  server.Answer("/ab/AB_2", 200, "pacing");
+  engine.GetApp().GetSettings().Set("abUrl", server.Url("/ab/"));
+  std::vector<std::pair<bool, std::string>> heard;
+  auto keep = [&](bool ok, const std::string& text) { heard.emplace_back(ok, text); };
+  Common::AppFace::Instance().GetWeb(server.Url("/hello"))->Then(keep);
+  AppFaceMgr::Instance().GetAB("AB_2")->Then(keep);
+  Common::AppFace::Self().GetWeb(server.Url("/hello"))->Then(keep);
+  EXPECT_TRUE(testsupport::FramesUntil([this] { engine.Frame(); }, [&] { return heard.size() >= 2; }));
+  engine.Frames(5);
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (std::vector<std::pair<bool, std::string>>{{true, "pacing"}, {true, "world"}}))
+      << "both answered once, the holder's never";
 }
 
 TEST_F(AppFaceMgrTest, TextsAndAmountsComeFromTheShippedTables) {
