@@ -1,12 +1,11 @@
 #include "engine/resources/ResourceBundle.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/FileBytes.h"
 
 #include <zip.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine::resources {
 
@@ -59,17 +58,13 @@ ResourceBundle::ResourceBundle(std::filesystem::path file, std::unique_ptr<Archi
 ResourceBundle::~ResourceBundle() = default;
 
 std::shared_ptr<ResourceBundle> ResourceBundle::Open(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Fail(file, "the file cannot be opened", error);
-    return nullptr;
-  }
-  auto archive = std::make_unique<Archive>();
-  archive->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::optional<Bytes> bytes = ReadFileBytes(file);
+  if (!bytes) {
     Fail(file, "the file cannot be read", error);
     return nullptr;
   }
+  auto archive = std::make_unique<Archive>();
+  archive->bytes = std::move(*bytes);
   if (archive->bytes.empty()) {
     Fail(file, "the file is empty", error);
     return nullptr;

@@ -1,10 +1,8 @@
 #include "engine/resources/ResourceFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/FileBytes.h"
 #include "engine/scene/Assets.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace engine::resources {
 
@@ -14,12 +12,8 @@ std::optional<Bytes> ResourceFolder::Read(const std::string& file) const {
   const std::filesystem::path path = root_ / file;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) {
-    Log::Error("resource file {0} cannot be read", path.string());
-    return std::nullopt;
-  }
+  std::optional<Bytes> bytes = ReadFileBytes(path);
+  if (!bytes) Log::Error("resource file {0} cannot be read", path.string());
   return bytes;
 }
 
