@@ -17,6 +17,7 @@
 #include "game/mgr/GameSetup.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
+#include "packages/resframe/ResMgr.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     }
     engine.GetApp().GetSettings().Set(Water::LevelMgr::kPlainFileSetting, options->levels.string());
   }
+  if (!options->loadMode.empty())
+    engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
   Game::Setup(engine);
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
 

@@ -3,11 +3,13 @@
 #include "engine/boot/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/NetScript.h"
+#include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
+#include "packages/resframe/ResFrameComponents.h"
 
 namespace Game {
 
@@ -17,7 +19,9 @@ void Setup(engine::Engine& engine) {
   components.Register<LoadControl>("LoadControl");
   Water::RegisterPuzzleComponents(components);
   Common::RegisterCommonComponents(components);
+  MarlResFrame::RegisterResFrameComponents(components);
   Water::AddPuzzleScript(engine.Scripts());
+  Game::AddEconomyScript(engine.Scripts());
   AddNetScript(engine.Scripts());
 }
 

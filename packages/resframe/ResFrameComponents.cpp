@@ -1,0 +1,22 @@
+#include "packages/resframe/ResFrameComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "packages/resframe/ResMgr.h"
+
+namespace MarlResFrame {
+
+void RegisterResFrameComponents(engine::ComponentRegistry& registry) {
+  registry.Register<Mgr::ResMgr>("ResMgr", [](Mgr::ResMgr& c, engine::FieldReader& f) {
+    auto it = f.Json().find("loadType");
+    if (it == f.Json().end()) return;
+    if (it->is_number_integer()) {
+      c.loadType = static_cast<Mgr::LoadType>(it->get<std::int32_t>());
+    } else if (auto type = it->is_string() ? Mgr::ParseLoadType(it->get<std::string>()) : std::nullopt) {
+      c.loadType = *type;
+    } else {
+      f.Bad("loadType", "wants a load mode's name or number, not " + it->dump());
+    }
+  });
+}
+
+}  // namespace MarlResFrame
