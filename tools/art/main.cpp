@@ -331,7 +331,7 @@ int Ui(const std::filesystem::path& resources) {
   engine::text::TextSystem text;
   bool ok = true;
   for (const ui::UiPicture& p : ui::DrawUiPictures(text)) {
-    ok &= p.picture.SavePng((dir / (p.name + ".png")).string(), p.dither);
+    ok &= p.picture.SavePng((dir / (p.name + ".png")).string(), p.dither, true);
     ok &= WriteJson(dir / (p.name + ".json"), ui::SettingsOf(p));
   }
   return ok ? 0 : 1;
