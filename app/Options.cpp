@@ -4,14 +4,15 @@
 #include <string_view>
 
 const char* const kUsage =
-    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE]\n"
+    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--verbose]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
     "  --data-dir DIR   where saves and downloads live (default: the user's data folder)\n"
     "  --assets DIR     the content folder (default: assets next to the source tree)\n"
     "  --seed N         seed of the random numbers\n"
-    "  --levels FILE    play this plain JSON level list instead of the packaged levels\n";
+    "  --levels FILE    play this plain JSON level list instead of the packaged levels\n"
+    "  --verbose        write debug lines to standard error too (errors are always written)\n";
 
 namespace {
 
@@ -45,6 +46,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     std::string_view v;
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--size") {

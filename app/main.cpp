@@ -3,6 +3,7 @@
 #include "Options.h"
 
 #include "engine/boot/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/SdlBackend.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
+  if (options->verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;

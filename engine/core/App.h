@@ -1,7 +1,8 @@
 #pragma once
 // The runtime context: owns the process's services and the registry through which every lazily
 // created singleton is torn down. Destroying the App (or a test's fresh one) tears them down in
-// reverse creation order, so nothing depends on static destruction order.
+// reverse creation order, so nothing depends on static destruction order. The log's switch, level
+// and sink are put back as the App found them.
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"

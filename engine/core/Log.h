@@ -1,6 +1,7 @@
 #pragma once
-// Debug and error log with "{0}"-style placeholders. One process-wide switch turns all logging off;
-// a capture sink lets tests read what was written.
+// Debug and error log with "{0}"-style placeholders. Debug lines are written only when asked for
+// (the level); errors always are, unless the process-wide switch turns all logging off. A capture
+// sink lets tests read what was written.
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -29,8 +30,23 @@ class Log {
   static void SetEnabled(bool enabled);
   static bool Enabled();
 
+  // Lines below `lowest` are dropped before they are formatted (default: errors only).
+  static void SetLevel(LogLevel lowest);
+  static LogLevel Level();
+  static bool Writes(LogLevel level);
+
   // Replaces the sink (default: standard error); an empty sink restores the default.
   static void SetSink(Sink sink);
+
+  // The switch, the level and the sink as one, for scopes that put back what they found (the App,
+  // a LogCapture).
+  struct State {
+    bool enabled = true;
+    LogLevel lowest = LogLevel::Error;
+    Sink sink;
+  };
+  static State SaveState();
+  static void RestoreState(State state);
 
   // Formats with runtime placeholders; a malformed format is written as it stands.
   static std::string Format(std::string_view format, fmt::dynamic_format_arg_store<fmt::format_context>& args);
@@ -38,7 +54,7 @@ class Log {
  private:
   template <typename... Args>
   static void Write(LogLevel level, std::string_view format, const Args&... args) {
-    if (!Enabled()) return;
+    if (!Writes(level)) return;
     fmt::dynamic_format_arg_store<fmt::format_context> store;
     (store.push_back(args), ...);
     Emit(level, Format(format, store));

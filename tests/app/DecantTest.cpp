@@ -46,6 +46,19 @@ TEST_F(DecantTest, BadLinesAndOptionsStopWithStatusTwoNamingThem) {
   }
 }
 
+TEST_F(DecantTest, StandardErrorCarriesDebugLinesOnlyWithVerbose) {
+  // The game scene unscrambles the whole level list and writes it as a debug line.
+  const std::string script = "frames 130\n";
+  Outcome quiet = Decant(script);
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  Outcome verbose = Decant(script, "--verbose");
+  ASSERT_EQ(verbose.status, 0) << verbose.err.substr(0, 500);
+  EXPECT_EQ(verbose.err.find("[debug] "), 0u) << verbose.err.substr(0, 500);
+  EXPECT_NE(verbose.err.find("{\"lv\":1,\"bottles\""), std::string::npos) << verbose.err.substr(0, 500);
+  EXPECT_EQ(verbose.err.find("[error]"), std::string::npos) << verbose.err.substr(0, 500);
+}
+
 TEST_F(DecantTest, MissingScriptFileIsNamed) {
   Outcome run = Decant("", "--script " + (dir / "missing.txt").string());
   EXPECT_EQ(run.status, 2);
