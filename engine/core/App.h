@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,14 @@ class App {
   RoutineScheduler& Routines() { return routines_; }
   FrameLoop& Loop() { return loop_; }
   Settings& GetSettings() { return settings_; }
+
+  // Hears every exception that escaped the code a frame called (see Failures); tests turn them
+  // into failures. Empty: nobody listens.
+  using FailureListener = std::function<void(const std::string& line)>;
+  void SetFailureListener(FailureListener listener) { failureListener_ = std::move(listener); }
+  void NotifyFailure(const std::string& line) const {
+    if (failureListener_) failureListener_(line);
+  }
 
   // Singletons created on first use register how to tear themselves down.
   void OnTeardown(std::function<void()> teardown);
@@ -81,6 +90,7 @@ class App {
   FrameLoop loop_;
   std::vector<std::function<void()>> teardowns_;
   std::unordered_map<std::type_index, void*> services_;
+  FailureListener failureListener_;
   App* previous_ = nullptr;
 };
 

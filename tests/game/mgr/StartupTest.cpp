@@ -5,6 +5,7 @@
 #include "game/core/SceneType.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/GameSetup.h"
+#include "tests/support/FailOnEscapes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 class StartupTest : public ::testing::Test {
  protected:
   Engine engine;
+  testsupport::FailOnEscapes failOnEscapes{engine.GetApp()};
   void SetUp() override { Game::Setup(engine); }
   std::size_t GameMgrCount() {
     std::size_t n = 0;
