@@ -6,7 +6,9 @@
 #include "game/mgr/LoadControl.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
+#include "game/water/LevelFile.h"
 #include "packages/common/CommonComponents.h"
+#include "packages/common/CommonSettings.h"
 
 namespace Game {
 
@@ -17,6 +19,9 @@ void Setup(engine::Engine& engine) {
   Water::RegisterPuzzleComponents(components);
   Common::RegisterCommonComponents(components);
   Water::AddPuzzleScript(engine.Scripts());
+  engine::Settings& settings = engine.GetApp().GetSettings();
+  Common::RegisterCommonSettings(settings);
+  Water::LevelFile::RegisterKey(settings);
 }
 
 }  // namespace Game

@@ -5,9 +5,14 @@
 #include "game/core/SceneType.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/GameSetup.h"
+#include "game/water/LevelFile.h"
+#include "packages/common/Utils.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/FailOnEscapes.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace engine;
 
@@ -59,6 +64,18 @@ TEST_F(StartupTest, ReloadingTheGameLeavesExactlyOneGameMgr) {
 }
 
 }  // namespace
+
+TEST(StartupSettings, SetupRegistersTheKeysTheGameReadsAndASettingsFileStillWins) {
+  testsupport::TempDir dir;
+  std::ofstream(dir.Path() / "settings.json") << R"({"levelKey": "abcdefgh"})";
+  EngineOptions options;
+  options.app.dataDir = dir.Path();
+  Engine engine(std::move(options));
+  EXPECT_EQ(engine.GetApp().GetSettings().Get("tableKey", "none"), "none");
+  Game::Setup(engine);
+  EXPECT_EQ(Common::Utils::TableKey(), "tqmwz");
+  EXPECT_EQ(Water::LevelFile::Key(engine.GetApp().GetSettings()), "abcdefgh");
+}
 
 TEST(StartupFresh, InitHoldsForTheAppAndAFreshAppBeginsWithout) {
   {

@@ -13,7 +13,7 @@ using Water::LevelFile;
 
 TEST(LevelFileTest, PackThenUnpackGivesTheLevelsBack) {
   const std::vector<Level> levels = {{1, {{{0, 1, 0, 1}}, {{1, 0, 1, 0}}, {{}}, {{}}}}, {2, {{{3, 3, 3, 3}}}}};
-  const std::string key = LevelFile::Key(engine::Settings{});
+  const std::string key = LevelFile::kDefaultKey;
   ASSERT_EQ(key.size(), 8u);
   const std::string packed = LevelFile::Pack(levels, key);
   EXPECT_EQ(packed.find("colorIndexs"), std::string::npos);
@@ -25,9 +25,11 @@ TEST(LevelFileTest, PackThenUnpackGivesTheLevelsBack) {
   EXPECT_EQ(read, levels);
 }
 
-TEST(LevelFileTest, KeyComesFromSettings) {
+TEST(LevelFileTest, KeyComesFromSettingsWithTheBuiltInKeyAsDefault) {
   engine::Settings settings;
-  settings.Set(engine::Settings::kLevelKey, "abcdefgh");
+  LevelFile::RegisterKey(settings);
+  EXPECT_EQ(LevelFile::Key(settings), "kvbaxreo");
+  settings.Set("levelKey", "abcdefgh");
   EXPECT_EQ(LevelFile::Key(settings), "abcdefgh");
 }
 

@@ -1,6 +1,5 @@
 #include "tools/levels/LevelsCli.h"
 
-#include "engine/core/Settings.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
 
@@ -113,7 +112,7 @@ TEST_F(LevelsCliTest, PackAndUnpackRoundTrip) {
   const std::string packed = Path("Level.txt");
   const std::string back = Path("back.json");
   ASSERT_EQ(Run({"pack", plain, packed}), 0) << err_.str();
-  const std::string key = Water::LevelFile::Key(engine::Settings{});
+  const std::string key = Water::LevelFile::kDefaultKey;
   std::vector<Water::Level> original, fromPacked;
   std::string error;
   ASSERT_TRUE(Water::LevelJson::Read(kTwoLevels, original, error));
