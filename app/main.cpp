@@ -58,7 +58,7 @@ class WindowClock {
 class HeadlessRunner : public engine::ScriptRunner {
  public:
   HeadlessRunner(engine::Engine& engine, std::function<void()> step, HeadlessScreen* screen)
-      : ScriptRunner(engine, std::move(step), std::cout), screen_(screen) {}
+      : ScriptRunner(engine.GetApp(), std::move(step), std::cout), screen_(screen) {}
 
   bool Screenshot(const std::filesystem::path& path, std::string& error) override {
     if (screen_) screen_->SetRasterising(true);

@@ -9,7 +9,7 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
-#include "game/mgr/GamePrefs.h"
+#include "game/core/GamePrefs.h"
 #include "game/mgr/GameSetup.h"
 #include "game/water/BottleItem.h"
 #include "game/water/GameControl.h"
