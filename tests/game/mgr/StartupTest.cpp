@@ -1,4 +1,5 @@
 #include "engine/boot/Engine.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
@@ -30,11 +31,21 @@ class StartupTest : public ::testing::Test {
   }
 };
 
-TEST(SceneTypeNames, AreTheScenesNames) {
-  EXPECT_EQ(SceneTypeName(SceneType::Load), "Load");
-  EXPECT_EQ(SceneTypeName(SceneType::Game), "Game");
-  EXPECT_EQ(SceneTypeFromName("Game"), SceneType::Game);
-  EXPECT_EQ(SceneTypeFromName("game"), std::nullopt);
+TEST_F(StartupTest, EverySceneTypeNamesASceneThatLoadsAndReadsBackAsItself) {
+  int types = 0;
+  for (int value = 0; !SceneTypeName(static_cast<SceneType>(value)).empty(); ++value, ++types) {
+    const auto type = static_cast<SceneType>(value);
+    const std::string name(SceneTypeName(type));
+    LogCapture log(LogLevel::Error);
+    engine.Scenes().LoadScene(name);
+    engine.Frame();
+    EXPECT_EQ(log.ErrorCount(), 0) << name;  // a missing or damaged scene opens empty with an error
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), name);
+    EXPECT_FALSE(engine.Graph().Roots().empty()) << name;
+    EXPECT_EQ(SceneTypeFromName(engine.Scenes().ActiveSceneName()), type);
+  }
+  EXPECT_EQ(types, 2);
+  EXPECT_EQ(SceneTypeFromName("game"), std::nullopt);  // names are exact
 }
 
 TEST_F(StartupTest, LoadSceneInitialisesOnceAndMovesOnToTheGame) {
