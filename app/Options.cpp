@@ -4,7 +4,7 @@
 #include <string_view>
 
 const char* const kUsage =
-    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--verbose]\n"
+    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--verbose]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
@@ -12,6 +12,7 @@ const char* const kUsage =
     "  --assets DIR     the content folder (default: assets next to the source tree)\n"
     "  --seed N         seed of the random numbers\n"
     "  --levels FILE    play this plain JSON level list instead of the packaged levels\n"
+    "  --mute           sound off (headless runs are always silent)\n"
     "  --verbose        write debug lines to standard error too (errors are always written)\n";
 
 namespace {
@@ -46,6 +47,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     std::string_view v;
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--mute") {
+      options.mute = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {

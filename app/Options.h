@@ -14,7 +14,8 @@ struct Options {
   std::optional<std::filesystem::path> script;  // "-": standard input
   std::optional<std::uint64_t> seed;
   std::filesystem::path levels;  // a plain JSON level list instead of the packaged one
-  bool verbose = false;  // debug lines on standard error too
+  bool mute = false;             // sound off
+  bool verbose = false;          // debug lines on standard error too
   bool help = false;
 };
 

@@ -11,7 +11,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
+#include "engine/storage/SaveStore.h"
 #include "game/core/SceneType.h"
+#include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
@@ -90,6 +93,8 @@ int main(int argc, char** argv) {
     if (*options->script == "-") {
       script = &std::cin;
     } else {
+      if (std::filesystem::is_directory(*options->script))
+        return Fail(kUsageError, "the script " + options->script->string() + " is a folder, not a file");
       scriptFile.open(*options->script);
       if (!scriptFile) return Fail(kUsageError, "cannot open the script " + options->script->string());
       script = &scriptFile;
@@ -98,6 +103,15 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path assets = options->assets.empty() ? engine::Assets::DefaultRoot() : options->assets;
   if (!std::filesystem::is_directory(assets)) return Fail(kUsageError, "no assets folder at " + assets.string());
+  if (auto missing = Game::FirstMissingContent(assets))
+    return Fail(kUsageError, "the assets folder " + assets.string() + " is not the game's: " + missing->string() + " is missing");
+
+  // The data folder, held for the whole run, and the save store, before any window: one that
+  // cannot be used stops the program and is left as it was.
+  const std::optional<std::filesystem::path> dataDir = engine::DataDir::Resolve(options->dataDir, error);
+  const auto dataLock = dataDir ? engine::DataDirLock::Acquire(*dataDir, error) : nullptr;
+  auto saves = dataLock ? engine::SaveStore::OpenFile(*dataDir / engine::SaveStore::kFileName, error) : nullptr;
+  if (!saves) return Fail(kPlatformError, error);
 
   // Headless runs need no display: the offscreen target uses the software renderer.
   if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -115,9 +129,11 @@ int main(int argc, char** argv) {
   engine::EngineOptions engineOptions;
   engineOptions.app.headless = options->headless;
   engineOptions.app.seed = options->seed;
-  engineOptions.app.dataDir = engine::DataDir::Resolve(options->dataDir).value_or(std::filesystem::path{});
+  engineOptions.app.dataDir = *dataDir;
+  engineOptions.saves = std::move(saves);
   engineOptions.assets = assets;
   engineOptions.backend = std::move(backend);
+  engineOptions.mute = options->mute;
   engine::Engine engine(std::move(engineOptions));
   if (!options->levels.empty()) {
     std::vector<Water::Level> levels;

@@ -46,7 +46,9 @@ class BenchFolder {
 // One committed write; the median and 99th percentile of single writes are reported as counters.
 void StoreWrite(benchmark::State& state, engine::SaveStore::SyncMode sync) {
   BenchFolder folder;
-  auto store = engine::SaveStore::OpenFile(folder.File(), sync);
+  std::string error;
+  auto store = engine::SaveStore::OpenFile(folder.File(), error, sync);
+  if (!store) return state.SkipWithError(error.c_str());
   for (int i = 0; i < 100; ++i) store->SetInt("Water" + std::to_string(i), i);
   std::vector<double> micros;
   std::int32_t value = 0;
@@ -66,7 +68,9 @@ BENCHMARK(BM_StoreWriteFull)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreRead(benchmark::State& state) {
   BenchFolder folder;
-  auto store = engine::SaveStore::OpenFile(folder.File());
+  std::string error;
+  auto store = engine::SaveStore::OpenFile(folder.File(), error);
+  if (!store) return state.SkipWithError(error.c_str());
   for (int i = 0; i < 100; ++i) store->SetInt("Water" + std::to_string(i), i);
   store->SetInt("WaterCurLevel", 7);
   for (auto _ : state) benchmark::DoNotOptimize(store->GetInt("WaterCurLevel", 1));
@@ -77,7 +81,8 @@ BENCHMARK(BM_StoreRead);
 void BM_GamePrefsRead(benchmark::State& state) {
   BenchFolder folder;
   engine::App app;
-  engine::SaveStore::InstallFile(app, folder.File().parent_path());
+  std::string error;
+  if (!engine::SaveStore::InstallFile(app, folder.File().parent_path(), error)) return state.SkipWithError(error.c_str());
   GamePrefs::Instance().SetCurLevel(7);
   for (auto _ : state) benchmark::DoNotOptimize(GamePrefs::Instance().CurLevel());
 }

@@ -2,6 +2,9 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/ClipLibrary.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
 #include "engine/render/NullBackend.h"
@@ -29,18 +32,20 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
   graph_ = &app_.AddService(std::make_unique<SceneGraph>(app_));
   scenes_ = &app_.AddService(std::make_unique<SceneManager>(app_, *graph_, *assets_));
   input_ = &app_.AddService(std::make_unique<Input>(app_));
-  const auto& dataDir = app_.Options().dataDir;
-  saves_ = dataDir.empty() ? &SaveStore::InstallInMemory(app_) : &SaveStore::InstallFile(app_, dataDir);
+  saves_ = options.saves ? &app_.AddService(std::move(options.saves)) : &SaveStore::InstallInMemory(app_);
 
   render_ = &render::RenderSystem::Install(
       app_, options.backend ? std::move(options.backend) : std::make_unique<render::NullBackend>());
   textures_ = &app_.AddService(std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures")));
   textures_->ResolveThrough(*assets_);
+  audio::AudioSystem::Install(app_, app_.Options().headless || options.mute);
+  app_.AddService(std::make_unique<audio::AudioClipLibrary>(assets_->Path("resources/Audio"))).ResolveThrough(*assets_);
   scripts_ = &app_.AddService(std::make_unique<ScriptRegistry>());
   BuiltinCommands::Add(*scripts_);
 
   BoxCollider2D::Register(*components_);
   anim::AnimationPlayer::Register(*components_);
+  audio::AudioSource::Register(*components_);
   render::RegisterRenderComponents(*components_);
   ui::RegisterUiComponents(*components_);
   anim::ClipLibrary::Instance().SetFolder(assets_->Path("clips"));

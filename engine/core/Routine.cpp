@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Failures.h"
 
 #include <string>
@@ -28,5 +29,7 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
+
+bool WaitForRoutine::await_ready() const { return !routine || !App::Current().Routines().IsRunning(routine.id); }
 
 }  // namespace engine

@@ -37,7 +37,20 @@ bool RoutineScheduler::Resume(Slot& slot) {
   }
   RoutineWait& wait = slot.handle.promise().wait;
   if (wait.kind == WaitKind::Seconds) slot.deadline = time_.GameTime() + wait.seconds;
+  if (wait.kind == WaitKind::RealSeconds) slot.deadline = time_.UnscaledTime() + wait.seconds;
   return true;
+}
+
+bool RoutineScheduler::Ready(const Slot& slot) const {
+  const RoutineWait& wait = slot.handle.promise().wait;
+  switch (wait.kind) {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Seconds: return time_.GameTime() >= slot.deadline;
+    case WaitKind::RealSeconds: return time_.UnscaledTime() >= slot.deadline;
+    case WaitKind::Until: return wait.until();
+    case WaitKind::Routine: return !IsRunning(wait.routine);
+    default: return false;
+  }
 }
 
 void RoutineScheduler::Walk(WaitKind kind) {
@@ -47,14 +60,8 @@ void RoutineScheduler::Walk(WaitKind kind) {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     if (s.stopped) continue;
-    const RoutineWait& wait = s.handle.promise().wait;
-    bool ready = false;
-    if (kind == WaitKind::EndOfFrame) {
-      ready = wait.kind == WaitKind::EndOfFrame;
-    } else if (s.lastRunFrame < frame) {
-      ready = wait.kind == WaitKind::NextFrame ||
-              (wait.kind == WaitKind::Seconds && time_.GameTime() >= s.deadline);
-    }
+    const bool ready = kind == WaitKind::EndOfFrame ? s.handle.promise().wait.kind == WaitKind::EndOfFrame
+                                                    : s.lastRunFrame < frame && Ready(s);
     if (ready) Resume(s);
   }
   --walkDepth_;

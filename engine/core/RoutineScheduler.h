@@ -1,7 +1,8 @@
 #pragma once
-// Steps every running routine of the process: those waiting for the next frame or for seconds of
-// game time in the routine phase, those waiting for the end of the frame after drawing. Routines
-// started or stopped during a walk take effect after it.
+// Steps every running routine of the process: in the routine phase those waiting for the next
+// frame, for seconds of game or real time, for a condition or for another routine; after drawing
+// those waiting for the end of the frame. Routines started or stopped during a walk take effect
+// after it.
 #include "engine/core/Routine.h"
 
 #include <cstdint>
@@ -35,12 +36,13 @@ class RoutineScheduler {
     Routine::Handle handle;
     std::uint64_t id = 0;
     const RoutineHost* host = nullptr;
-    double deadline = 0;
+    double deadline = 0;  // Seconds: game time; RealSeconds: unscaled time
     int lastRunFrame = -1;
     bool stopped = false;
   };
 
   bool Resume(Slot& slot);  // false when the routine has ended
+  bool Ready(const Slot& slot) const;  // its routine-phase wait is over
   void Walk(WaitKind kind);
   void Compact();
   Slot* Find(std::uint64_t id);

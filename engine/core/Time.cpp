@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -24,12 +25,14 @@ void Time::BeginFrame(double unscaledDelta) {
   ++frameCount_;
 }
 
-double Time::RealtimeSinceStartup() const { return real_() - realStart_; }
+double Time::RealtimeSinceStartup() const { return real_() - realStart_ + away_; }
 
-double Time::WallClockSeconds() const { return wall_(); }
+double Time::WallClockSeconds() const { return wall_() + away_; }
 
-LocalDateTime Time::LocalNow() const {
-  std::time_t t = static_cast<std::time_t>(wall_());
+LocalDateTime Time::LocalNow() const { return ToLocal(WallClockSeconds()); }
+
+LocalDateTime Time::ToLocal(double unixSeconds) {
+  std::time_t t = static_cast<std::time_t>(std::floor(unixSeconds));
   std::tm tm{};
   localtime_r(&t, &tm);
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
@@ -41,5 +44,9 @@ void Time::SetRealClock(Clock clock) {
 }
 
 void Time::SetWallClock(Clock clock) { wall_ = std::move(clock); }
+
+void Time::AdvanceClocks(double seconds) {
+  if (seconds > 0) away_ += seconds;
+}
 
 }  // namespace engine

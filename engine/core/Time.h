@@ -35,14 +35,20 @@ class Time {
   // Unix seconds of the wall clock, and the device's local date and time.
   double WallClockSeconds() const;
   LocalDateTime LocalNow() const;
+  // The device's local date and time at a reading of the wall clock.
+  static LocalDateTime ToLocal(double unixSeconds);
 
   void SetRealClock(Clock clock);
   void SetWallClock(Clock clock);
+  // Moves the real-time and wall clocks on by `seconds` without a frame, as if the program had
+  // been in the background: game time and the frame count stay where they are.
+  void AdvanceClocks(double seconds);
 
  private:
   Clock real_;
   Clock wall_;
   double realStart_ = 0;
+  double away_ = 0;  // seconds the clocks were moved on by AdvanceClocks
   double unscaledDelta_ = 0;
   double gameTime_ = 0;
   double unscaledTime_ = 0;

@@ -53,9 +53,13 @@ void SceneManager::Advance() {
   }
 }
 
+std::filesystem::path SceneManager::SceneFile(const std::string& name) {
+  return std::filesystem::path("scenes") / (name + ".json");
+}
+
 nlohmann::json SceneManager::Read(const std::string& name) const {
   if (auto it = added_.find(name); it != added_.end()) return it->second;
-  const std::filesystem::path file = assets_.Path("scenes") / (name + ".json");
+  const std::filesystem::path file = assets_.Path(SceneFile(name));
   std::ifstream in(file);
   if (!in) {
     Log::Error("scene \"{0}\" not found: {1}; it opens empty", name, file.string());

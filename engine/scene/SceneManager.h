@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class SceneManager {
   SceneManager& operator=(const SceneManager&) = delete;
 
   static SceneManager& Current();
+
+  // The file of scene `name`, relative to the assets folder.
+  static std::filesystem::path SceneFile(const std::string& name);
 
   // The scene last activated; empty before the first.
   const std::string& ActiveSceneName() const { return active_; }

@@ -1,5 +1,6 @@
 #include "engine/script/ScriptArgs.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -26,18 +27,21 @@ long long ScriptArgs::Int(std::size_t i, long long min, long long max) const {
   const std::string& word = Text(i);
   long long value = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc{} || end != word.data() + word.size()) Fail("\"" + word + "\" is not a whole number");
-  if (value < min) Fail("\"" + word + "\" is below " + std::to_string(min));
-  if (value > max) Fail("\"" + word + "\" is above " + std::to_string(max));
+  if (ec == std::errc::invalid_argument || end != word.data() + word.size())
+    Fail("\"" + word + "\" is not a whole number");
+  if (ec == std::errc::result_out_of_range || value < min || value > max)
+    Fail("\"" + word + "\" is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
   return value;
 }
 
 double ScriptArgs::Number(std::size_t i, double min) const {
   const std::string& word = Text(i);
   char* end = nullptr;
+  errno = 0;
   const double value = std::strtod(word.c_str(), &end);
-  if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(value))
-    Fail("\"" + word + "\" is not a number");
+  if (word.empty() || end != word.c_str() + word.size()) Fail("\"" + word + "\" is not a number");
+  if (errno == ERANGE && std::isinf(value)) Fail("\"" + word + "\" is out of range");
+  if (!std::isfinite(value)) Fail("\"" + word + "\" is not a number");
   if (value < min) Fail("\"" + word + "\" is below " + std::to_string(min));
   return value;
 }

@@ -24,7 +24,7 @@ class ScriptArgs {
   const std::string& Text(std::size_t i) const;
   // A whole decimal integer in [min, max].
   long long Int(std::size_t i, long long min = 0, long long max = std::numeric_limits<int>::max()) const;
-  // A finite decimal number not below `min`.
+  // A finite decimal number not below `min`; one too large for a double is out of range.
   double Number(std::size_t i, double min = 0) const;
 
  private:

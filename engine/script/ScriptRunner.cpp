@@ -4,8 +4,14 @@
 #include "engine/render/RenderSystem.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(App& app, std::function<void()> step, std::ostream& out)
     : app_(app), step_(std::move(step)), out_(out) {}
@@ -14,6 +20,8 @@ void ScriptRunner::Load(std::istream& in, const std::string& origin) {
   origin_ = origin;
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    if (number == 1 && text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     const std::string code = text.substr(0, text.find('#'));
     std::istringstream split(code);
     std::vector<std::string> words;

@@ -1,8 +1,10 @@
 #include "engine/storage/DataDir.h"
 
-#include "engine/core/Log.h"
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace engine {
@@ -19,7 +21,7 @@ std::optional<std::filesystem::path> AbsoluteEnv(const char* name) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> DataDir::Resolve(const std::filesystem::path& given) {
+std::optional<std::filesystem::path> DataDir::Resolve(const std::filesystem::path& given, std::string& error) {
   std::filesystem::path dir = given;
   if (dir.empty()) {
     if (auto xdg = AbsoluteEnv("XDG_DATA_HOME")) {
@@ -27,14 +29,18 @@ std::optional<std::filesystem::path> DataDir::Resolve(const std::filesystem::pat
     } else if (auto home = AbsoluteEnv("HOME")) {
       dir = *home / ".local" / "share" / "decant";
     } else {
-      Log::Error("no data folder: neither XDG_DATA_HOME nor HOME is set; pass --data-dir");
+      error = "no data folder: neither XDG_DATA_HOME nor HOME is set; pass --data-dir";
       return std::nullopt;
     }
   }
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec || !std::filesystem::is_directory(dir, ec)) {
-    Log::Error("cannot create the data folder {0}: {1}", dir.string(), ec ? ec.message() : "not a folder");
+    error = "cannot create the data folder " + dir.string() + ": " + (ec ? ec.message() : "it is a file");
+    return std::nullopt;
+  }
+  if (access(dir.c_str(), R_OK | W_OK | X_OK) != 0) {
+    error = "cannot use the data folder " + dir.string() + " for reading and writing: " + std::strerror(errno);
     return std::nullopt;
   }
   return dir;

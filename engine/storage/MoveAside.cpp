@@ -28,7 +28,7 @@ bool Taken(const std::filesystem::path& target) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error) {
   const std::string base = file.string() + ".damaged-" + UtcStamp();
   std::filesystem::path target = base;
   for (int n = 2; Taken(target); ++n) target = base + "-" + std::to_string(n);
@@ -36,7 +36,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
   std::error_code ec;
   std::filesystem::rename(file, target, ec);
   if (ec) {
-    Log::Error("cannot move {0} aside to {1}: {2}", file.string(), target.string(), ec.message());
+    error = "cannot rename it to " + target.string() + ": " + ec.message();
     return std::nullopt;
   }
   for (const char* suffix : {"-wal", "-shm"}) {

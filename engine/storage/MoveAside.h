@@ -4,10 +4,11 @@
 // companions, when present, move with it under the new name.
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 
-// The new path of the file, or nothing (with a logged error) when it could not be renamed.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);
+// The new path of the file, or nothing (the reason in `error`) when it could not be renamed.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine

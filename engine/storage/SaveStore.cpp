@@ -2,13 +2,16 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataDir.h"
 #include "engine/storage/MoveAside.h"
 
 #include <sqlite3.h>
 
 #include <cassert>
+#include <cstring>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -19,6 +22,33 @@ enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
 constexpr const char* kMemoryPath = ":memory:";
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// SQLite's words for a failure, with the system's when a system call failed.
+std::string Describe(sqlite3* db, int rc) {
+  std::string text = db && sqlite3_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  if (const int code = db ? sqlite3_system_errno(db) : 0) text += std::string(" (") + std::strerror(code) + ")";
+  return text;
+}
+
+// Only these say the file itself is bad; every other failure is the system's and leaves it alone.
+bool IsDamaged(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+// The store file and its companions that do not exist yet, so that a failed open can remove what
+// it created (an empty database, a log, a shared-memory index) and leave the folder as it was.
+std::vector<std::filesystem::path> AbsentFiles(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> absent;
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::path path = file.string() + suffix;
+    if (!std::filesystem::exists(path, ec) && !ec) absent.push_back(std::move(path));
+  }
+  return absent;
+}
+
+void RemoveFiles(const std::vector<std::filesystem::path>& files) {
+  std::error_code ec;
+  for (const auto& file : files) std::filesystem::remove(file, ec);
+}
 
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
   return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
@@ -34,27 +64,29 @@ int Finish(sqlite3_stmt* stmt) {
 
 }  // namespace
 
-std::unique_ptr<SaveStore> SaveStore::OpenFile(const std::filesystem::path& file, SyncMode sync) {
+std::unique_ptr<SaveStore> SaveStore::OpenFile(const std::filesystem::path& file, std::string& error, SyncMode sync) {
   std::unique_ptr<SaveStore> store(new SaveStore());
-  std::string error;
-  int rc = store->Connect(file.string(), sync, error);
-  // A file held by another process is not damaged: leave it alone.
-  bool locked = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
-  std::error_code ec;
-  if (rc != SQLITE_OK && !locked && std::filesystem::exists(file, ec)) {
-    if (auto aside = MoveAside(file)) {
-      Log::Error("save store {0} is damaged or cannot be opened ({1}); moved it to {2} and started a fresh store",
-                 file.string(), error, aside->string());
-      rc = store->Connect(file.string(), sync, error);
+  std::string reason;
+  std::vector<std::filesystem::path> absent = AbsentFiles(file);
+  int rc = store->Connect(file.string(), sync, reason);
+  if (IsDamaged(rc)) {
+    std::string moveError;
+    const auto aside = MoveAside(file, moveError);
+    if (!aside) {
+      error = "save store " + file.string() + " is damaged (" + reason + ") and cannot be moved aside: " + moveError;
+      return nullptr;
     }
+    Log::Error("save store {0} is damaged ({1}); moved it to {2} and started a fresh store", file.string(), reason,
+               aside->string());
+    absent = AbsentFiles(file);
+    rc = store->Connect(file.string(), sync, reason);
   }
-  if (rc == SQLITE_OK) {
-    store->persistent_ = true;
-    return store;
+  if (rc != SQLITE_OK) {
+    RemoveFiles(absent);
+    error = "cannot open the save store " + file.string() + " for reading and writing: " + reason;
+    return nullptr;
   }
-  Log::Error("save store {0} cannot be used ({1}); progress of this run will not be kept", file.string(), error);
-  [[maybe_unused]] int memoryRc = store->Connect(kMemoryPath, sync, error);
-  assert(memoryRc == SQLITE_OK && "in-memory SQLite database");
+  store->persistent_ = true;
   return store;
 }
 
@@ -66,26 +98,38 @@ std::unique_ptr<SaveStore> SaveStore::OpenInMemory() {
   return store;
 }
 
-SaveStore& SaveStore::InstallFile(App& app, const std::filesystem::path& dataDir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) Log::Error("cannot create the data folder {0}: {1}", dataDir.string(), ec.message());
-  return app.AddService<SaveStore>(OpenFile(dataDir / kFileName));
+SaveStore* SaveStore::InstallFile(App& app, const std::filesystem::path& dataDir, std::string& error) {
+  const auto dir = DataDir::Resolve(dataDir, error);
+  std::unique_ptr<SaveStore> store = dir ? OpenFile(*dir / kFileName, error) : nullptr;
+  return store ? &app.AddService<SaveStore>(std::move(store)) : nullptr;
 }
 
 SaveStore& SaveStore::InstallInMemory(App& app) { return app.AddService<SaveStore>(OpenInMemory()); }
 
-SaveStore::~SaveStore() { Disconnect(); }
+SaveStore::~SaveStore() {
+  if (HasUnsaved() && !Commit()) {
+    Log::Error("save store {0}: {1} unsaved change(s) could not be written and are lost", path_,
+               unsaved_.size() + (clearAll_ ? 1 : 0));
+  }
+  Disconnect();
+}
 
 int SaveStore::Connect(const std::string& path, SyncMode sync, std::string& error) {
   Disconnect();
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto failed = [&](const char* step) {
-    error = std::string(step) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    error = std::string(step) + ": " + Describe(db_, rc);
     Abandon();
     return rc;
   };
   if (rc != SQLITE_OK) return failed("open");
+  // SQLite falls back to reading only when the file may not be written.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    rc = SQLITE_READONLY;
+    error = "open: the file is read-only";
+    Abandon();
+    return rc;
+  }
   sqlite3_busy_timeout(db_, 2000);
   if ((rc = Exec(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return failed("journal mode");
   const char* syncSql = sync == SyncMode::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
@@ -175,27 +219,59 @@ void SaveStore::Disconnect() {
 }
 
 bool SaveStore::Put(std::string_view key, Value value) {
-  BindText(upsert_, 1, key);
-  if (const auto* i = std::get_if<std::int32_t>(&value)) {
-    sqlite3_bind_int(upsert_, 2, kInt);
-    sqlite3_bind_int(upsert_, 3, *i);
-  } else if (const auto* f = std::get_if<float>(&value)) {
-    sqlite3_bind_int(upsert_, 2, kFloat);
-    sqlite3_bind_double(upsert_, 3, *f);
-  } else {
-    sqlite3_bind_int(upsert_, 2, kText);
-    BindText(upsert_, 3, std::get<std::string>(value));
-  }
-  int rc = Finish(upsert_);
-  if (rc != SQLITE_OK) Log::Error("save store {0}: cannot write \"{1}\": {2}", path_, key, sqlite3_errstr(rc));
-
   auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
   } else {
     it->second = std::move(value);
   }
-  return rc == SQLITE_OK;
+  unsaved_.emplace(key);
+  return Commit();
+}
+
+bool SaveStore::Commit() {
+  // A single change commits on its own; the changes failed writes left behind go in one
+  // transaction with it.
+  const bool batch = unsaved_.size() + (clearAll_ ? 1 : 0) > 1;
+  int rc = batch ? Exec(db_, "BEGIN IMMEDIATE") : SQLITE_OK;
+  if (rc == SQLITE_OK && clearAll_) rc = Finish(deleteAll_);
+  for (auto key = unsaved_.begin(); rc == SQLITE_OK && key != unsaved_.end(); ++key) rc = WriteKey(*key);
+  if (rc == SQLITE_OK && batch) rc = Exec(db_, "COMMIT");
+  if (rc != SQLITE_OK) {
+    const std::string reason = Describe(db_, rc);
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    if (!failing_) {
+      Log::Error("save store {0}: cannot write ({1}); the changes are kept and written with the next write that succeeds",
+                 path_, reason);
+    }
+    failing_ = true;
+    return false;
+  }
+  if (failing_) Log::Debug("save store {0}: writing again; the kept changes are saved", path_);
+  failing_ = false;
+  unsaved_.clear();
+  clearAll_ = false;
+  return true;
+}
+
+int SaveStore::WriteKey(const std::string& key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    BindText(delete_, 1, key);
+    return Finish(delete_);
+  }
+  BindText(upsert_, 1, key);
+  if (const auto* i = std::get_if<std::int32_t>(&it->second)) {
+    sqlite3_bind_int(upsert_, 2, kInt);
+    sqlite3_bind_int(upsert_, 3, *i);
+  } else if (const auto* f = std::get_if<float>(&it->second)) {
+    sqlite3_bind_int(upsert_, 2, kFloat);
+    sqlite3_bind_double(upsert_, 3, *f);
+  } else {
+    sqlite3_bind_int(upsert_, 2, kText);
+    BindText(upsert_, 3, std::get<std::string>(it->second));
+  }
+  return Finish(upsert_);
 }
 
 bool SaveStore::SetInt(std::string_view key, std::int32_t value) { return Put(key, value); }
@@ -226,19 +302,17 @@ std::string SaveStore::GetString(std::string_view key, std::string_view def) con
 bool SaveStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 bool SaveStore::DeleteKey(std::string_view key) {
-  BindText(delete_, 1, key);
-  int rc = Finish(delete_);
-  if (rc != SQLITE_OK) Log::Error("save store {0}: cannot delete \"{1}\": {2}", path_, key, sqlite3_errstr(rc));
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
-  return rc == SQLITE_OK;
+  unsaved_.emplace(key);
+  return Commit();
 }
 
 bool SaveStore::DeleteAll() {
-  int rc = Finish(deleteAll_);
-  if (rc != SQLITE_OK) Log::Error("save store {0}: cannot delete all entries: {1}", path_, sqlite3_errstr(rc));
   values_.clear();
-  return rc == SQLITE_OK;
+  unsaved_.clear();
+  clearAll_ = true;
+  return Commit();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
+#include "packages/platform/AB_Interstitial.h"
 
 GameMgr::~GameMgr() {
   if (instance_ == this) instance_ = nullptr;
@@ -15,7 +16,7 @@ void GameMgr::Init(bool isLocalTime) {
   InitAB();
 }
 
-void GameMgr::InitAB() {}
+void GameMgr::InitAB() { MarlPlatform::AB_Interstitial::Instance().Init(); }
 
 void GameMgr::Awake() {
   if (instance_ && instance_ != this) {

@@ -2,11 +2,12 @@
 
 #include "engine/boot/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/core/NetScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
+#include "game/water/LevelFile.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
-#include "game/water/LevelFile.h"
 #include "packages/common/CommonComponents.h"
 #include "packages/common/CommonSettings.h"
 
@@ -19,6 +20,7 @@ void Setup(engine::Engine& engine) {
   Water::RegisterPuzzleComponents(components);
   Common::RegisterCommonComponents(components);
   Water::AddPuzzleScript(engine.Scripts());
+  AddNetScript(engine.Scripts());
   engine::Settings& settings = engine.GetApp().GetSettings();
   Common::RegisterCommonSettings(settings);
   Water::LevelFile::RegisterKey(settings);

@@ -139,9 +139,12 @@ void GameControl::Withdraw() {
 }
 
 void GameControl::EndColorOut() {
+  // A board is won once: pours that end with or after the winning one report nothing.
+  if (won_) return;
   int finished = static_cast<int>(
       std::count_if(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) { return b->PD_IsComplete(); }));
   if (finished == static_cast<int>(bottleItems.size())) {
+    won_ = true;
     engine::Log::Debug("game over");
     GamePrefs& prefs = GamePrefs::Instance();
     prefs.SetCurLevel(prefs.CurLevel() + 1);

@@ -95,6 +95,7 @@ class GameControl : public engine::Component {
   engine::Routine WinIE();
 
   float cameraWidth_ = 0;
+  bool won_ = false;  // the level has been raised for this board
 };
 
 }  // namespace Water

@@ -8,6 +8,19 @@
 #include <set>
 
 namespace Water {
+namespace {
+
+// Some bottle the board would lift can pour into another.
+bool HasPour(const std::vector<std::vector<int>>& bottles) {
+  for (std::size_t from = 0; from < bottles.size(); ++from) {
+    for (std::size_t to = 0; to < bottles.size(); ++to) {
+      if (from != to && PourRules::PourCount(bottles[from], bottles[to]) > 0) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 std::vector<std::string> LevelCheck::Faults(const Level& level, int number, const LevelLimits& limits) {
   std::vector<std::string> faults;
@@ -38,8 +51,18 @@ std::vector<std::string> LevelCheck::Faults(const Level& level, int number, cons
       fault(fmt::format("colour {} has {} units (each colour needs exactly {})", color, units, PourRules::kCapacity));
     }
   }
-  // With no water there is no pour, and the board only checks for a win after a pour.
-  if (totalUnits == 0) fault("holds no water, so it could never be won");
+  // The board looks for a win only after a pour, so a level must start unfinished and offer one.
+  if (totalUnits == 0) {
+    fault("holds no water, so it could never be won");
+  } else if (faults.empty()) {
+    std::vector<std::vector<int>> start;
+    for (const LevelBottle& bottle : level.bottles) start.push_back(bottle.colorIndexs);
+    if (PourRules::IsWon(start)) {
+      fault("is already won at start (every bottle is empty or full of one colour)");
+    } else if (!HasPour(start)) {
+      fault("has no legal first pour");
+    }
+  }
   return faults;
 }
 

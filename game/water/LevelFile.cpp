@@ -14,8 +14,12 @@ std::string LevelFile::Pack(const std::vector<Level>& levels, std::string_view k
   return Common::TextScrambler::ScrambleUtf8(LevelJson::Write(levels), key);
 }
 
+std::string LevelFile::Unscramble(std::string_view packed, std::string_view key) {
+  return Common::TextScrambler::ScrambleUtf8(LevelJson::SkipByteOrderMark(packed), key);
+}
+
 bool LevelFile::Unpack(std::string_view packed, std::string_view key, std::vector<Level>& levels, std::string& error) {
-  return LevelJson::Read(Common::TextScrambler::ScrambleUtf8(packed, key), levels, error);
+  return LevelJson::Read(Unscramble(packed, key), levels, error);
 }
 
 }  // namespace Water

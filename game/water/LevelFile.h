@@ -23,6 +23,8 @@ class LevelFile {
   static std::string Key(const engine::Settings& settings);
 
   static std::string Pack(const std::vector<Level>& levels, std::string_view key);
+  // The plain text of a packaged file; a byte order mark in front of it is skipped.
+  static std::string Unscramble(std::string_view packed, std::string_view key);
   // False with a message when the unscrambled text is not a level list.
   static bool Unpack(std::string_view packed, std::string_view key, std::vector<Level>& levels, std::string& error);
 };

@@ -1,5 +1,7 @@
 #include "game/water/LevelJson.h"
 
+#include "game/water/LevelJsonScan.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -46,15 +48,20 @@ std::string ReadLevel(const json& node, Level& level) {
 
 }  // namespace
 
+std::string_view LevelJson::SkipByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
 bool LevelJson::Read(std::string_view text, std::vector<Level>& levels, std::string& error) {
   levels.clear();
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = fmt::format("not valid JSON ({})", e.what());
+  text = SkipByteOrderMark(text);
+  if (std::string fault = LevelJsonScan::Fault(text); !fault.empty()) {
+    error = std::move(fault);
     return false;
   }
+  // The scan read the same text, so it parses, and no value is too deep to describe.
+  const json doc = json::parse(text);
   if (!doc.is_array()) {
     error = "not a level list (the top level is not an array)";
     return false;

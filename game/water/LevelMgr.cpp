@@ -57,6 +57,8 @@ bool LevelMgr::ReadPlainFile(const std::filesystem::path& path, int colorCount, 
   return faults.empty();
 }
 
+std::filesystem::path LevelMgr::PackagedFile() { return std::string("resources/") + kLevelPath + ".txt"; }
+
 void LevelMgr::Init() {
   allLevelDatas.clear();
   const engine::Settings& settings = engine::App::Current().GetSettings();
@@ -67,14 +69,13 @@ void LevelMgr::Init() {
     }
     return;
   }
-  std::filesystem::path path = engine::Assets::Current().Path(std::string("resources/") + kLevelPath + ".txt");
+  std::filesystem::path path = engine::Assets::Current().Path(PackagedFile());
   std::string packed;
   if (!ReadText(path, packed)) {
     engine::Log::Error("内部资源为空！ {0}", kLevelPath);
     return;
   }
-  std::string key = LevelFile::Key(settings);
-  std::string plain = Common::TextScrambler::ScrambleUtf8(packed, key);
+  std::string plain = LevelFile::Unscramble(packed, LevelFile::Key(settings));
   engine::Log::Debug("{0}", plain);
   std::string error;
   if (!LevelJson::Read(plain, allLevelDatas, error)) {

@@ -14,6 +14,8 @@ class LevelMgr : public MarlResFrame::GameCore::BaseControl<LevelMgr> {
  public:
   // Resource path of the packaged level file, below the built-in resources.
   static constexpr const char* kLevelPath = "Data/Level";
+  // The packaged level file, relative to the assets folder.
+  static std::filesystem::path PackagedFile();
 
   // The level for number `no`, counted from 1. With no levels loaded, a small built-in level, so
   // that a damaged file still leaves a board to look at.

@@ -101,7 +101,7 @@ class BaseTransition : public engine::Component {
     engine::Node& node = engine::Node::Create("Cover", &GetNode());
     auto& layout = node.AddComponent<engine::ui::RectTransform>();
     layout.anchoredPosition = {};
-    if (const auto* canvas = GetNode().GetComponent<engine::ui::Canvas>()) layout.sizeDelta = canvas->Rect().Size();
+    if (const auto* canvas = GetNode().template GetComponent<engine::ui::Canvas>()) layout.sizeDelta = canvas->Rect().Size();
     auto& image = node.AddComponent<engine::ui::Image>();
     image.color = fadeColor;
     image.SetAlpha(0);

@@ -23,17 +23,41 @@ TEST_F(DecantTest, StartsInLoadReachesGameAndWritesAPortraitScreenshot) {
   EXPECT_EQ(be32(20), 960);
 }
 
+// As the README says: frame 1 opens "Load", whose fade to black hands over to "Game" on frame 17.
+TEST_F(DecantTest, GameBecomesTheActiveSceneOnFrameSeventeen) {
+  std::string script;
+  for (int i = 0; i < 20; ++i) script += "frames 1\ndump\n";
+  Outcome run = Decant(script);
+  ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+  auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 20u);
+  for (const auto& dump : dumps) {
+    EXPECT_EQ(dump["scene"], dump["frame"].get<int>() < 17 ? "Load" : "Game") << "frame " << dump["frame"];
+  }
+}
+
 TEST_F(DecantTest, BadLinesAndOptionsStopWithStatusTwoNamingThem) {
   struct Case {
     std::string script;
     std::string extra;
     std::string named;
   };
+  // An assets folder without the game's content, and one with its scenes but not its levels.
+  fs::create_directories(dir / "empty");
+  fs::create_directories(dir / "partial" / "scenes");
+  for (const char* scene : {"Load.json", "Game.json"}) std::ofstream(dir / "partial" / "scenes" / scene) << "{}";
   const std::vector<Case> cases = {
       {"frames 2\nfly away\n", "", "fly away"},
       {"tap 10\n", "", "tap 10"},
       {"frames -3\n", "", "frames -3"},
       {"frames 99999999999\n", "", "frames 99999999999"},
+      {"frames 1099511627776\n", "", "\"1099511627776\" is out of range (0 to 2147483647)"},
+      {"frames 99999999999999999999\n", "", "\"99999999999999999999\" is out of range"},
+      {"wait 1e400\n", "", "\"1e400\" is out of range"},
+      {"dump\n", "--script " + dir.string(), "the script " + dir.string() + " is a folder"},
+      {"dump\n", "--assets " + (dir / "empty").string(), (dir / "empty" / "scenes" / "Load.json").string()},
+      {"dump\n", "--assets " + (dir / "partial").string(),
+       (dir / "partial" / "resources" / "Data" / "Level.txt").string()},
       {"key F1\n", "", "key F1"},
       {"dump\n", "--colour", "--colour"},
       {"dump\n", "--size 540", "--size"},
@@ -47,16 +71,19 @@ TEST_F(DecantTest, BadLinesAndOptionsStopWithStatusTwoNamingThem) {
 }
 
 TEST_F(DecantTest, StandardErrorCarriesDebugLinesOnlyWithVerbose) {
-  // The game scene unscrambles the whole level list and writes it as a debug line.
+  // The game scene unscrambles the whole level list and writes it as a debug line; errors (the
+  // time service is not running) are written either way.
   const std::string script = "frames 130\n";
+  const std::string levelList = "{\"lv\":1,\"bottles\"";
   Outcome quiet = Decant(script);
   ASSERT_EQ(quiet.status, 0) << quiet.err;
-  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(quiet.err.find("[debug]"), std::string::npos) << quiet.err.substr(0, 500);
+  EXPECT_EQ(quiet.err.find(levelList), std::string::npos) << quiet.err.substr(0, 500);
+  EXPECT_LT(quiet.err.size(), 1000u);
   Outcome verbose = Decant(script, "--verbose");
   ASSERT_EQ(verbose.status, 0) << verbose.err.substr(0, 500);
-  EXPECT_EQ(verbose.err.find("[debug] "), 0u) << verbose.err.substr(0, 500);
-  EXPECT_NE(verbose.err.find("{\"lv\":1,\"bottles\""), std::string::npos) << verbose.err.substr(0, 500);
-  EXPECT_EQ(verbose.err.find("[error]"), std::string::npos) << verbose.err.substr(0, 500);
+  EXPECT_NE(verbose.err.find("[debug] "), std::string::npos) << verbose.err.substr(0, 500);
+  EXPECT_NE(verbose.err.find(levelList), std::string::npos) << verbose.err.substr(0, 500);
 }
 
 TEST_F(DecantTest, MissingScriptFileIsNamed) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Assets.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
+#include "packages/common/TextScrambler.h"
 
 namespace {
 
@@ -69,9 +70,54 @@ TEST_F(DecantTest, DumpShowsTheBoardTheSelectionAndTheCamera) {
   EXPECT_FALSE(dump["bottles"][0]["out"].get<bool>());
 }
 
+// Two independent last pours: 0 into 1 and 2 into 3 each finish two bottles.
+constexpr const char* kTwoLastPours =
+    R"([{"lv": 1, "bottles": [{"colorIndexs": [1]}, {"colorIndexs": [1, 1, 1]}, {"colorIndexs": [2]}, {"colorIndexs": [2, 2, 2]}]}])";
+
+struct TwoPours {
+  const char* name;
+  int gap;      // frames between the two pours' starts
+  int hurryAt;  // frames after the second pour starts to hurry it by tapping its target; -1 never
+  bool sameFrame;
+};
+
+class DecantTwoPoursTest : public DecantTest, public ::testing::WithParamInterface<TwoPours> {};
+
+// The second pour, started 39 frames later and hurried 60 frames into its flight, comes home on
+// the same frame as the first.
+TEST_P(DecantTwoPoursTest, TwoPoursThatBothFinishTheBoardRaiseTheLevelOnce) {
+  const TwoPours& c = GetParam();
+  const fs::path file = dir / "levels.json";
+  std::ofstream(file) << kTwoLastPours;
+  std::string script = "frames 120\ntap-bottle 0\ntap-bottle 1\nframes " + std::to_string(c.gap) +
+                       "\ntap-bottle 2\ntap-bottle 3\n";
+  if (c.hurryAt >= 0) script += "frames " + std::to_string(c.hurryAt) + "\ntap-bottle 3\n";
+  for (int i = 0; i < 150; ++i) script += "frames 1\ndump\n";
+  Outcome run = Decant(script + "wait 1.5\ndump\n", "--levels " + file.string());
+  ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+  auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 151u);
+  auto homeAt = [&](int bottle) {
+    for (std::size_t i = 0; i + 1 < dumps.size(); ++i) {
+      if (!dumps[i]["bottles"][bottle]["out"].get<bool>()) return dumps[i]["frame"].get<int>();
+    }
+    return -1;
+  };
+  const int first = homeAt(0), second = homeAt(2);
+  ASSERT_NE(first, -1);
+  ASSERT_NE(second, -1);
+  EXPECT_EQ(first == second, c.sameFrame) << "home on frames " << first << " and " << second;
+  EXPECT_EQ(dumps.back()["level"], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pours, DecantTwoPoursTest,
+                         ::testing::Values(TwoPours{"InTheSameFrame", 39, 60, true},
+                                           TwoPours{"OneAfterTheOther", 0, -1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct BadLevels {
   const char* name;
-  const char* json;
+  std::string json;
   const char* expected;  // in the message
 };
 
@@ -94,8 +140,65 @@ INSTANTIATE_TEST_SUITE_P(
                                               {"lv": 2, "bottles": [{"colorIndexs": [0, 0, 0, 0, 0]}, {"colorIndexs": []}]}])",
                                 "level 2"},
                       BadLevels{"ColourOutsideTheTable", R"([{"lv": 1, "bottles": [{"colorIndexs": [12, 12, 12, 12]}]}])",
-                                "level 1"}),
+                                "level 1"},
+                      BadLevels{"AlreadyWon", R"([{"lv": 1, "bottles": [{"colorIndexs": [0, 0, 1, 1]}, {"colorIndexs": [1, 1, 0, 0]}, {"colorIndexs": []}]},
+                                                {"lv": 2, "bottles": [{"colorIndexs": [3, 3, 3, 3]}, {"colorIndexs": []}]}])",
+                                "level 2: is already won at start"},
+                      BadLevels{"NoLegalFirstPour", R"([{"lv": 1, "bottles": [{"colorIndexs": [0, 1, 0, 1]}, {"colorIndexs": [1, 0, 1, 0]}]}])",
+                                "level 1: has no legal first pour"},
+                      BadLevels{"ColourTooLarge", R"([{"lv": 1, "bottles": [{"colorIndexs": [1e400]}]}])",
+                                "level 1: a number out of range"},
+                      BadLevels{"LabelTooLarge", R"([{"lv": 1, "bottles": []}, {"lv": 1e400, "bottles": []}])",
+                                "level 2: a number out of range"},
+                      BadLevels{"NestedTooDeep",
+                                R"([{"lv": 1, "bottles": [{"colorIndexs": [)" + std::string(90000, '[') +
+                                    std::string(90000, ']') + "]}]}]",
+                                "level 1: nested deeper than"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The packaged level file of a copied content folder, as the game finds it.
+class DecantPackagedLevelsTest : public DecantTest {
+ protected:
+  std::string AssetsWithLevelFile(const std::string& content) {
+    const fs::path assets = dir / "assets";
+    fs::copy(engine::Assets::DefaultRoot(), assets, fs::copy_options::recursive);
+    std::ofstream(assets / "resources/Data/Level.txt", std::ios::binary | std::ios::trunc) << content;
+    return "--assets " + assets.string();
+  }
+  static std::string Packed(const std::string& plain) {
+    return Common::TextScrambler::ScrambleUtf8(plain, Water::LevelFile::kDefaultKey);
+  }
+};
+
+TEST_F(DecantPackagedLevelsTest, ADamagedFileIsLoggedNamingTheLevelAndTheBoardFallsBack) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[3,3,3]},{"colorIndexs":[3]}]},{"lv":1e400,"bottles":[]}])",
+       "level 2: a number out of range"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[-1e400]}]}])", "level 1: a number out of range"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[)" + std::string(90000, '[') + std::string(90000, ']') + "]}]}]",
+       "level 1: nested deeper than"},
+  };
+  for (const auto& [plain, message] : cases) {
+    Outcome run = Decant("frames 120\ndump\n", AssetsWithLevelFile(Packed(plain)));
+    ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+    EXPECT_NE(run.err.find("level file Data/Level: " + message), std::string::npos) << run.err.substr(0, 2000);
+    EXPECT_EQ(Dumps(run.out).at(0)["bottles"].size(), 3u);  // the built-in level
+    fs::remove_all(dir / "assets");
+  }
+}
+
+// The tool accepts the same files (its tests show it).
+TEST_F(DecantPackagedLevelsTest, AByteOrderMarkBeforeEitherLevelFileIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string plain = R"([{"lv": 7, "bottles": [{"colorIndexs": [3, 3, 3]}, {"colorIndexs": [3]}]}])";
+  const fs::path file = dir / "levels.json";
+  std::ofstream(file, std::ios::binary) << bom << plain;
+  for (const std::string& extra : {"--levels " + file.string(), AssetsWithLevelFile(bom + Packed(plain))}) {
+    Outcome run = Decant("frames 120\ndump\n", extra);
+    ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+    EXPECT_EQ(Dumps(run.out).at(0)["bottles"][0]["units"], (std::vector<int>{3, 3, 3})) << extra;
+  }
+}
 
 TEST_F(DecantTest, APlainLevelListIsPlayedInsteadOfThePackagedOne) {
   const fs::path file = dir / "levels.json";

@@ -19,8 +19,9 @@ bool LevelSource::Read(const std::string& path, const std::string& key, std::vec
     error = fmt::format("{}: cannot read the file", path);
     return false;
   }
-  const auto first = content.find_first_not_of(" \t\r\n");
-  const bool plain = first != std::string::npos && content[first] == '[';
+  const std::string_view text = Water::LevelJson::SkipByteOrderMark(content);
+  const auto first = text.find_first_not_of(" \t\r\n");
+  const bool plain = first != std::string_view::npos && text[first] == '[';
   std::string fault;
   const bool read = plain ? Water::LevelJson::Read(content, levels, fault)
                           : Water::LevelFile::Unpack(content, key, levels, fault);

@@ -1,6 +1,7 @@
 #pragma once
 // Level list files for the tool: the plain JSON list, or the packaged (scrambled) file; a text
-// whose first non-blank character is "[" is taken as plain JSON, anything else as packaged.
+// whose first non-blank character (after a byte order mark) is "[" is taken as plain JSON, anything
+// else as packaged.
 #include "game/water/Level.h"
 
 #include <string>

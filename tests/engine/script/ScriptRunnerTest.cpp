@@ -66,4 +66,9 @@ TEST_F(ScriptRunnerTest, ABadLineStopsBeforeAnythingRuns) {
   EXPECT_EQ(engine.GetApp().GetTime().FrameCount(), 0);
 }
 
+TEST_F(ScriptRunnerTest, AByteOrderMarkAtTheStartIsSkipped) {
+  RunText("\xEF\xBB\xBF" "frames 2\ndump\n");
+  EXPECT_EQ(out.str(), "{\"frame\":2,\"scene\":\"\"}\n");
+}
+
 }  // namespace

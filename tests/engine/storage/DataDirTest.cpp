@@ -1,4 +1,3 @@
-#include "engine/core/LogCapture.h"
 #include "engine/storage/DataDir.h"
 #include "tests/support/TempDir.h"
 
@@ -34,8 +33,9 @@ class DataDirTest : public ::testing::Test {
 
 TEST_F(DataDirTest, GivenFolderWinsAndIsCreated) {
   ScopedEnv xdg("XDG_DATA_HOME", (tmp.Path() / "xdg").c_str());
-  auto dir = DataDir::Resolve(tmp.Path() / "given" / "deep");
-  ASSERT_TRUE(dir);
+  std::string error;
+  auto dir = DataDir::Resolve(tmp.Path() / "given" / "deep", error);
+  ASSERT_TRUE(dir) << error;
   EXPECT_EQ(*dir, tmp.Path() / "given" / "deep");
   EXPECT_TRUE(std::filesystem::is_directory(*dir));
 }
@@ -55,18 +55,21 @@ TEST_F(DataDirTest, FallsBackFromXdgToHome) {
   };
   for (const Case& c : cases) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg ? c.xdg->c_str() : nullptr);
-    auto dir = DataDir::Resolve();
-    ASSERT_TRUE(dir) << c.xdg.value_or("(unset)");
+    std::string error;
+    auto dir = DataDir::Resolve({}, error);
+    ASSERT_TRUE(dir) << c.xdg.value_or("(unset)") << ": " << error;
     EXPECT_EQ(*dir, c.expected) << c.xdg.value_or("(unset)");
     EXPECT_TRUE(std::filesystem::is_directory(*dir));
   }
 }
 
-TEST_F(DataDirTest, FolderThatCannotBeCreatedIsReported) {
+TEST_F(DataDirTest, FolderThatCannotBeCreatedOrIsAFileIsReportedNamingIt) {
   std::ofstream(tmp.Path() / "file") << "x";
-  engine::LogCapture log;
-  EXPECT_FALSE(DataDir::Resolve(tmp.Path() / "file" / "sub"));
-  EXPECT_EQ(log.ErrorCount(), 1);
+  for (const std::filesystem::path& given : {tmp.Path() / "file" / "sub", tmp.Path() / "file"}) {
+    std::string error;
+    EXPECT_FALSE(DataDir::Resolve(given, error)) << given;
+    EXPECT_NE(error.find("cannot create the data folder " + given.string() + ": "), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +23,14 @@ using engine::LogLevel;
 using engine::SaveStore;
 
 namespace {
+
+// Opens a store file that must open.
+std::unique_ptr<SaveStore> Open(const std::filesystem::path& file) {
+  std::string error;
+  auto store = SaveStore::OpenFile(file, error);
+  EXPECT_TRUE(store) << error;
+  return store;
+}
 
 std::vector<std::filesystem::path> AsideFiles(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> found;
@@ -117,7 +129,7 @@ class SaveStoreFile : public ::testing::Test {
 
 TEST_F(SaveStoreFile, ValuesAndDeletionsSurviveReopening) {
   {
-    auto store = SaveStore::OpenFile(File());
+    auto store = Open(File());
     ASSERT_TRUE(store->IsPersistent());
     WriteSamples(*store);
     store->SetInt("gone", 1);
@@ -125,16 +137,19 @@ TEST_F(SaveStoreFile, ValuesAndDeletionsSurviveReopening) {
     store->SetInt("max", std::numeric_limits<std::int32_t>::max());
     store->DeleteKey("gone");
   }
-  auto store = SaveStore::OpenFile(File());
+  auto store = Open(File());
   ExpectSamples(*store);
   EXPECT_FALSE(store->HasKey("gone"));
 }
 
 TEST_F(SaveStoreFile, InstallFileCreatesTheFolderAndTheFile) {
   engine::App app;
-  SaveStore& store = SaveStore::InstallFile(app, dir.Path() / "nested" / "data");
-  EXPECT_TRUE(store.IsPersistent());
-  store.SetInt("x", 1);
+  std::string error;
+  SaveStore* store = SaveStore::InstallFile(app, dir.Path() / "nested" / "data", error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(&app.Service<SaveStore>(), store);
+  EXPECT_TRUE(store->IsPersistent());
+  store->SetInt("x", 1);
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "nested" / "data" / SaveStore::kFileName));
 }
 
@@ -143,16 +158,16 @@ TEST_F(SaveStoreFile, InstallFileCreatesTheFolderAndTheFile) {
 void ExpectMovedAsideAndFresh(const std::filesystem::path& dir, const std::string& damaged) {
   LogCapture log;
   {
-    auto store = SaveStore::OpenFile(dir / SaveStore::kFileName);
+    auto store = Open(dir / SaveStore::kFileName);
     EXPECT_TRUE(store->IsPersistent());
-    EXPECT_TRUE(log.Contains("is damaged or cannot be opened", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("is damaged", LogLevel::Error));
     EXPECT_FALSE(store->HasKey("level"));
     store->SetInt("level", 9);
   }
   auto aside = AsideFiles(dir);
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadAll(aside[0]), damaged);
-  EXPECT_EQ(SaveStore::OpenFile(dir / SaveStore::kFileName)->GetInt("level", 0), 9);
+  EXPECT_EQ(Open(dir / SaveStore::kFileName)->GetInt("level", 0), 9);
 }
 
 TEST_F(SaveStoreFile, FileThatIsNotADatabaseIsMovedAside) {
@@ -163,7 +178,7 @@ TEST_F(SaveStoreFile, FileThatIsNotADatabaseIsMovedAside) {
 
 // A store of many entries, closed (so everything is in the main file).
 void FillStore(const std::filesystem::path& file) {
-  auto store = SaveStore::OpenFile(file);
+  auto store = Open(file);
   for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
 }
 
@@ -187,7 +202,7 @@ TEST_F(SaveStoreFile, DamagedDatabaseIsMovedAsideWithItsLogUntouched) {
   const std::filesystem::path crashed = dir.Path() / "crashed";
   std::filesystem::create_directories(crashed);
   {
-    auto store = SaveStore::OpenFile(File());
+    auto store = Open(File());
     store->SetString("zzz", "the last commit");
     std::filesystem::copy_file(File(), crashed / SaveStore::kFileName);
     std::filesystem::copy_file(File().string() + "-wal", (crashed / SaveStore::kFileName).string() + "-wal");
@@ -207,7 +222,7 @@ TEST_F(SaveStoreFile, MovingAsideNeverOverwritesAnEarlierDamagedFile) {
                                     "second damaged file ............................................"}) {
     WriteAll(File(), garbage);
     LogCapture log;
-    SaveStore::OpenFile(File());
+    Open(File());
   }
   auto aside = AsideFiles(dir.Path());
   ASSERT_EQ(aside.size(), 2u);
@@ -217,15 +232,129 @@ TEST_F(SaveStoreFile, MovingAsideNeverOverwritesAnEarlierDamagedFile) {
   EXPECT_EQ(contents[1].rfind("second", 0), 0u);
 }
 
-TEST_F(SaveStoreFile, UnusableFolderFallsBackToMemoryAndKeepsPlaying) {
+TEST_F(SaveStoreFile, UnusableFolderIsReportedAndNoStoreIsInstalled) {
   WriteAll(dir.Path() / "blocker", "a file where the data folder should be");
-  LogCapture log;
   engine::App app;
-  SaveStore& store = SaveStore::InstallFile(app, dir.Path() / "blocker");
-  EXPECT_FALSE(store.IsPersistent());
-  EXPECT_GE(log.ErrorCount(), 1);
-  store.SetInt("level", 4);
-  EXPECT_EQ(store.GetInt("level", 0), 4);
+  std::string error;
+  EXPECT_FALSE(SaveStore::InstallFile(app, dir.Path() / "blocker", error));
+  EXPECT_NE(error.find((dir.Path() / "blocker").string()), std::string::npos) << error;
+  EXPECT_FALSE(app.FindService<SaveStore>());
+  EXPECT_EQ(ReadAll(dir.Path() / "blocker"), "a file where the data folder should be");
+}
+
+// Every write to a file fails while this lives, as on a full disk: the process's file size limit
+// is 0 (and the signal that raises is ignored).
+class FullDisk {
+ public:
+  FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit none = old_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  void (*oldHandler_)(int);
+  rlimit old_{};
+};
+
+std::vector<std::string> FolderNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A write that fails in play keeps its change; the next write that succeeds commits it with its
+// own. Only the first failure is logged.
+TEST_F(SaveStoreFile, FailedWritesAreLoggedOnceKeptAndCommittedWithTheNextWrite) {
+  {
+    auto store = Open(File());
+    store->SetInt("level", 5);
+    store->SetString("gone", "deleted while the disk is full");
+    LogCapture log;
+    {
+      FullDisk full;
+      EXPECT_FALSE(store->SetInt("level", 6));
+      EXPECT_FALSE(store->SetFloat("cash", 2.5f));
+      EXPECT_FALSE(store->DeleteKey("gone"));
+      EXPECT_EQ(store->GetInt("level"), 6);
+      EXPECT_TRUE(store->HasUnsaved());
+    }
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains("cannot write", LogLevel::Error));
+    EXPECT_EQ(Open(File())->GetInt("level"), 5) << "nothing was committed while the disk was full";
+
+    EXPECT_TRUE(store->SetInt("step", 3));
+    EXPECT_FALSE(store->HasUnsaved());
+    EXPECT_EQ(log.ErrorCount(), 1);
+  }
+  auto store = Open(File());
+  EXPECT_EQ(store->GetInt("level"), 6);
+  EXPECT_EQ(store->GetFloat("cash"), 2.5f);
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_EQ(store->GetInt("step"), 3);
+}
+
+TEST_F(SaveStoreFile, AFailedDeleteAllIsKeptAndChangesStillUnsavedAtCloseAreReported) {
+  {
+    auto store = Open(File());
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    {
+      FullDisk full;
+      LogCapture log;
+      EXPECT_FALSE(store->DeleteAll());
+      EXPECT_FALSE(store->SetInt("c", 3));
+    }
+    EXPECT_TRUE(store->SetInt("d", 4));
+  }
+  {
+    auto store = Open(File());
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_EQ(store->GetInt("c"), 3);
+    EXPECT_EQ(store->GetInt("d"), 4);
+
+    FullDisk full;
+    LogCapture log;
+    store->SetInt("e", 5);
+    store.reset();
+    EXPECT_TRUE(log.Contains("1 unsaved change(s) could not be written and are lost", LogLevel::Error));
+  }
+  EXPECT_FALSE(Open(File())->HasKey("e"));
+}
+
+// A store that cannot be opened for writing (here the disk is full) is reported and neither moved
+// aside nor replaced: the folder holds the same files with the same bytes afterwards.
+TEST_F(SaveStoreFile, AStoreThatCannotBeWrittenAtStartIsReportedAndLeftAsItWas) {
+  for (const bool saved : {true, false}) {
+    std::filesystem::remove_all(dir.Path() / "data");
+    std::filesystem::create_directories(dir.Path() / "data");
+    const std::filesystem::path file = dir.Path() / "data" / SaveStore::kFileName;
+    if (saved) Open(file)->SetInt("level", 5);
+    const std::vector<std::string> names = FolderNames(dir.Path() / "data");
+    const std::string bytes = saved ? ReadAll(file) : "";
+
+    std::string error;
+    std::unique_ptr<SaveStore> store;
+    {
+      FullDisk full;
+      store = SaveStore::OpenFile(file, error);
+    }
+    EXPECT_FALSE(store) << "saved: " << saved;
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_EQ(FolderNames(dir.Path() / "data"), names) << "saved: " << saved;
+    if (!saved) continue;
+    EXPECT_TRUE(ReadAll(file) == bytes) << "the save changed";
+    EXPECT_EQ(Open(file)->GetInt("level"), 5) << "with room again, the save opens as it was";
+  }
 }
 
 }  // namespace

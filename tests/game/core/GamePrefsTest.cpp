@@ -70,7 +70,8 @@ TEST(GamePrefsDurability, WriteSurvivesTheWriterBeingKilledRightAfter) {
   ASSERT_NE(child, -1);
   if (child == 0) {
     engine::App app;
-    engine::SaveStore::InstallFile(app, dir.Path());
+    std::string error;
+    if (!engine::SaveStore::InstallFile(app, dir.Path(), error)) _exit(1);
     GamePrefs::Instance().SetCurLevel(345);
     GamePrefs::Instance().SetCash(12.5f);
     raise(SIGKILL);
@@ -82,8 +83,10 @@ TEST(GamePrefsDurability, WriteSurvivesTheWriterBeingKilledRightAfter) {
   ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
   engine::App app;
-  engine::SaveStore& store = engine::SaveStore::InstallFile(app, dir.Path());
-  ASSERT_TRUE(store.IsPersistent());
+  std::string error;
+  engine::SaveStore* store = engine::SaveStore::InstallFile(app, dir.Path(), error);
+  ASSERT_TRUE(store) << error;
+  ASSERT_TRUE(store->IsPersistent());
   EXPECT_EQ(GamePrefs::Instance().CurLevel(), 345);
   EXPECT_EQ(GamePrefs::Instance().Cash(), 12.5f);
 }

@@ -1,15 +1,20 @@
 #include "engine/boot/Engine.h"
+#include "engine/core/LazyInstance.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SceneType.h"
+#include "game/core/ServerMgr.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/GameSetup.h"
 #include "game/water/LevelFile.h"
+#include "packages/common/TimeMgr.h"
 #include "packages/common/Utils.h"
-#include "tests/support/TempDir.h"
+#include "packages/platform/AB_Interstitial.h"
 #include "tests/support/FailOnEscapes.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +77,28 @@ TEST_F(StartupTest, ReloadingTheGameLeavesExactlyOneGameMgr) {
   EXPECT_EQ(GameMgr::Instance(), first);
   EXPECT_EQ(GameMgrCount(), 1u);
   EXPECT_TRUE(first->GetNode().KeptAcrossLoads());
+}
+
+TEST_F(StartupTest, InitLoadsThePacingOnceAndTheLoadingSceneStartsTheTimeSync) {
+  testsupport::LocalServer server;
+  server.Answer("/", 200, "1700000000\n");
+  engine.GetApp().GetSettings().Set(ServerMgr::kTimeUrlSetting, server.Url("/"));
+  LogCapture log;
+  EXPECT_EQ(LazyInstance<MarlPlatform::AB_Interstitial>::Peek(), nullptr);
+  engine.Scenes().LoadScene("Load");
+  ASSERT_TRUE(
+      testsupport::FramesUntil([this] { engine.Frame(); }, [] { return Common::TimeMgr::Instance().IsSynced(); }));
+  engine.Frames(60);
+  for (int i = 0; i < 2; ++i) {
+    engine.Scenes().LoadScene("Game");
+    engine.Frames(2);
+  }
+  ASSERT_NE(LazyInstance<MarlPlatform::AB_Interstitial>::Peek(), nullptr);
+  EXPECT_EQ(MarlPlatform::AB_Interstitial::Instance().GetDic().size(), 3u);
+  int inits = 0;
+  for (const auto& line : log.Lines()) inits += line.text == "init";
+  EXPECT_EQ(inits, 2);  // created, then initialised by the start-up: loaded once
+  EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 }  // namespace

@@ -25,6 +25,16 @@ TEST(LevelFileTest, PackThenUnpackGivesTheLevelsBack) {
   EXPECT_EQ(read, levels);
 }
 
+// An editor may save the packaged file with a byte order mark in front.
+TEST(LevelFileTest, APackedFileAfterAByteOrderMarkReads) {
+  const std::vector<Level> levels = {{5, {{{0, 0, 1, 1}}, {{1, 1, 0, 0}}, {{}}}}};
+  const std::string key = LevelFile::kDefaultKey;
+  std::vector<Level> read;
+  std::string error;
+  ASSERT_TRUE(LevelFile::Unpack("\xEF\xBB\xBF" + LevelFile::Pack(levels, key), key, read, error)) << error;
+  EXPECT_EQ(read, levels);
+}
+
 TEST(LevelFileTest, KeyComesFromSettingsWithTheBuiltInKeyAsDefault) {
   engine::Settings settings;
   LevelFile::RegisterKey(settings);

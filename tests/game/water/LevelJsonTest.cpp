@@ -30,8 +30,11 @@ TEST(LevelJsonTest, EmptyListAndEmptyBottle) {
   EXPECT_TRUE(read[0].bottles.at(0).colorIndexs.empty());
 }
 
+// A unit nested `depth` arrays deep.
+std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+
 TEST(LevelJsonTest, ErrorsNameTheLevel) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"[{\"lv\":1,", "not valid JSON"},
       {"{\"lv\":1}", "not a level list"},
       {R"([{"lv":1,"bottles":[]}, 5])", "level 2: is not an object"},
@@ -42,6 +45,15 @@ TEST(LevelJsonTest, ErrorsNameTheLevel) {
        "level 2: bottle 0 has a colour index that is not an integer: \"x\""},
       {R"([{"lv":1,"bottles":[{},{"colorIndexs":[99999999999]}]}])", "level 1: bottle 0 has no \"colorIndexs\" array"},
       {R"([{"lv":1,"bottles":[{"colorIndexs":[99999999999]}]}])", "level 1: bottle 0 has a colour index"},
+      {R"([{"lv":1,"bottles":[]},{"lv":2,"bottles":[)", "level 2: not valid JSON"},
+      // Numbers too large for a double, and nesting deep enough to exhaust the stack.
+      {"[1e400]", "level 1: a number out of range"},
+      {R"([{"lv":1,"bottles":[]},{"lv":1e400,"bottles":[]}])", "level 2: a number out of range"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,-1e400]}]}])", "level 1: a number out of range"},
+      {R"([{"lv":1,"bottles":[]},{"lv":2,"bottles":[{"colorIndexs":[)" + Nested(90000) + "]}]}]",
+       "level 2: nested deeper than"},
+      {Nested(90000), "level 1: nested deeper than"},
+      {R"([{"lv":1,"bottles":[],"extra":)" + Nested(90000) + "}]", "level 1: nested deeper than"},
   };
   for (const auto& [text, message] : cases) {
     std::vector<Level> read = {Level{}};
@@ -50,6 +62,22 @@ TEST(LevelJsonTest, ErrorsNameTheLevel) {
     EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
     EXPECT_TRUE(read.empty());
   }
+}
+
+TEST(LevelJsonTest, AUnitNestedWithinTheLimitIsNamedInFull) {
+  std::vector<Level> read;
+  std::string error;
+  EXPECT_FALSE(LevelJson::Read(R"([{"lv":1,"bottles":[{"colorIndexs":[)" + Nested(20) + "]}]}]", read, error));
+  EXPECT_NE(error.find("level 1: bottle 0 has a colour index that is not an integer: " + Nested(20)), std::string::npos)
+      << error;
+}
+
+TEST(LevelJsonTest, AByteOrderMarkAtTheStartIsSkipped) {
+  std::vector<Level> read;
+  std::string error;
+  ASSERT_TRUE(LevelJson::Read("\xEF\xBB\xBF[{\"lv\":4,\"bottles\":[]}]", read, error)) << error;
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].lv, 4);
 }
 
 }  // namespace

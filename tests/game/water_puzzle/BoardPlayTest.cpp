@@ -127,6 +127,18 @@ TEST_F(PuzzleFixture, WinningAdvancesTheLevelAndLoadsTheNext) {
   EXPECT_EQ(GamePrefs::Instance().CurLevel(), 2);
 }
 
+// Two pours that start in the same frame end in the same frame, and each reports to the board.
+TEST_F(PuzzleFixture, TwoPoursThatFinishTheBoardTogetherWinItOnce) {
+  StartBoard({{1}, {1, 1, 1}, {2}, {2, 2, 2}});
+  for (int i = 0; i < 4; ++i) Board()->TapBottle(&Bottle(i));
+  ASSERT_TRUE(Bottle(0).IsOut() && Bottle(2).IsOut());
+  int frames = 0;
+  while (Bottle(0).IsOut() && Bottle(2).IsOut() && frames++ < 600) engine_.Frame();
+  EXPECT_FALSE(Bottle(0).IsOut() || Bottle(2).IsOut()) << "the pours did not end in the same frame";
+  engine_.Frames(5);
+  EXPECT_EQ(GamePrefs::Instance().CurLevel(), 2);
+}
+
 // Pointer positions are engine screen points (from the lower-left): a press where the camera shows
 // a bottle of the upper or the lower row lifts that bottle.
 TEST_F(PuzzleFixture, APressOverABottleOnScreenLiftsThatBottle) {

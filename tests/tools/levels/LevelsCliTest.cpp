@@ -2,6 +2,7 @@
 
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
+#include "packages/common/TextScrambler.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ class LevelsCliTest : public ::testing::Test {
 
 constexpr const char* kTwoLevels = R"([
 {"lv":1,"bottles":[{"colorIndexs":[0,0,0,1]},{"colorIndexs":[1,1,1,0]},{"colorIndexs":[]}]},
-{"lv":2,"bottles":[{"colorIndexs":[0,1,0,1]},{"colorIndexs":[1,0,1,0]}]}
+{"lv":2,"bottles":[{"colorIndexs":[0,1,1,0]},{"colorIndexs":[0,1,1,0]},{"colorIndexs":[]}]}
 ])";
 
 TEST_F(LevelsCliTest, SolvePrintsOneLinePerLevel) {
@@ -67,15 +68,19 @@ TEST_F(LevelsCliTest, ValidateNamesEachFaultAndLevel) {
   const std::string file = File("faulty.json", R"([
 {"lv":1,"bottles":[{"colorIndexs":[0,0,0,0]},{"colorIndexs":[]}]},
 {"lv":2,"bottles":[{"colorIndexs":[0,1,0,1]},{"colorIndexs":[1,0,1,0]}]},
-{"lv":3,"bottles":[{"colorIndexs":[0,0,0,0,0]},{"colorIndexs":[13,13,13]}]}
+{"lv":3,"bottles":[{"colorIndexs":[0,0,0,0,0]},{"colorIndexs":[13,13,13]}]},
+{"lv":4,"bottles":[{"colorIndexs":[0,1,1,0]},{"colorIndexs":[0,1,1,0]},{"colorIndexs":[]}]},
+{"lv":5,"bottles":[{"colorIndexs":[0,0,0,1]},{"colorIndexs":[1,1,1,0]},{"colorIndexs":[]}]}
 ])");
   EXPECT_EQ(Run({"validate", file}), 1);
   EXPECT_EQ(out_.str(),
-            "level 2: unsolvable\n"
+            "level 1: is already won at start (every bottle is empty or full of one colour)\n"
+            "level 2: has no legal first pour\n"
             "level 3: bottle 0 holds 5 units (at most 4)\n"
             "level 3: bottle 1 has colour 13 outside the colour table (0 to 11)\n"
-            "level 3: colour 0 has 5 units (each colour needs exactly 4)\n" +
-                file + ": 3 levels, 4 faults\n");
+            "level 3: colour 0 has 5 units (each colour needs exactly 4)\n"
+            "level 4: unsolvable\n" +
+                file + ": 5 levels, 6 faults\n");
 }
 
 TEST_F(LevelsCliTest, ValidateStatsAndTheColourOption) {
@@ -107,6 +112,42 @@ TEST_F(LevelsCliTest, BadFilesExitTwoNamingTheFileAndLevel) {
   EXPECT_EQ(Run({"validate", Path("x"), "--bogus"}), 2);
 }
 
+// What used to abort every command: a number too large for a double, and a unit nested so deep
+// that describing it exhausted the stack.
+TEST_F(LevelsCliTest, NumbersTooLargeAndDeepNestingExitTwoInEveryCommand) {
+  const std::string deep(90000, '[');
+  const std::pair<std::string, std::string> cases[] = {
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[1e400]}]}])", "level 1: a number out of range"},
+      {R"([{"lv":1,"bottles":[]},{"lv":1e400,"bottles":[]}])", "level 2: a number out of range"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[)" + deep + std::string(90000, ']') + "]}]}]", "level 1: nested deeper than"},
+  };
+  const std::string key = Water::LevelFile::kDefaultKey;
+  for (const auto& [content, message] : cases) {
+    for (const std::string& file :
+         {File("bad.json", content), File("Bad.txt", Common::TextScrambler::ScrambleUtf8(content, key))}) {
+      const std::vector<std::vector<std::string>> commands = {
+          {"validate", file}, {"solve", file}, {"pack", file, Path("out")}, {"unpack", file, Path("out")}};
+      for (const auto& words : commands) {
+        EXPECT_EQ(Run(words), 2) << words[0] << " " << file;
+        EXPECT_NE(err_.str().find(file + ": "), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find(message), std::string::npos) << err_.str();
+        EXPECT_FALSE(fs::exists(Path("out")));
+      }
+    }
+  }
+}
+
+// The game skips a byte order mark at the start of a level file; so does the tool, plain or packaged.
+TEST_F(LevelsCliTest, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string key = Water::LevelFile::kDefaultKey;
+  for (const std::string& file : {File("bom.json", bom + "\n" + kTwoLevels),
+                                  File("bom.txt", bom + Common::TextScrambler::ScrambleUtf8(kTwoLevels, key))}) {
+    EXPECT_EQ(Run({"solve", file}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), "level 1: 3 pours: 1>2 0>1 0>2\nlevel 2: unsolvable\n");
+  }
+}
+
 TEST_F(LevelsCliTest, PackAndUnpackRoundTrip) {
   const std::string plain = File("plain.json", kTwoLevels);
   const std::string packed = Path("Level.txt");
@@ -128,10 +169,19 @@ TEST_F(LevelsCliTest, PackAndUnpackRoundTrip) {
 }
 
 TEST_F(LevelsCliTest, PackRefusesMalformedLevelsAndUsesTheSettingsKey) {
-  const std::string bad = File("bad.json", R"([{"lv":1,"bottles":[{"colorIndexs":[0,0,0]}]}])");
-  EXPECT_EQ(Run({"pack", bad, Path("out.txt")}), 1);
-  EXPECT_NE(err_.str().find("level 1: colour 0 has 3 units"), std::string::npos) << err_.str();
-  EXPECT_FALSE(fs::exists(Path("out.txt")));
+  const std::pair<std::string, std::string> cases[] = {
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,0,0]}]}])", "level 1: colour 0 has 3 units"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,0,1,1]},{"colorIndexs":[1,1,0,0]},{"colorIndexs":[]}]},
+          {"lv":2,"bottles":[{"colorIndexs":[1,1,1,1]},{"colorIndexs":[]}]}])",
+       "level 2: is already won at start"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,1,0,1]},{"colorIndexs":[1,0,1,0]}]}])", "level 1: has no legal first pour"},
+  };
+  for (const auto& [content, message] : cases) {
+    const std::string bad = File("bad.json", content);
+    EXPECT_EQ(Run({"pack", bad, Path("out.txt")}), 1) << content;
+    EXPECT_NE(err_.str().find(bad + ": " + message), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(Path("out.txt")));
+  }
 
   const std::string settings = File("settings.json", R"({"levelKey":"abcdefgh"})");
   const std::string plain = File("plain.json", kTwoLevels);

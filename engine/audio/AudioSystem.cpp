@@ -1,0 +1,166 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::audio {
+namespace {
+
+constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a tap's click
+// Nobody hears the dummy driver's latency; its short buffer lets the device close within a few
+// milliseconds (every engine, in every test, opens one).
+constexpr int kDummyBufferFrames = 128;
+constexpr int kFirstChannels = 32;
+constexpr int kMaxChannels = 256;
+
+// Opens the device on `driver` (null: SDL's choice); the reason in `error` when it cannot.
+bool OpenDevice(const char* driver, int bufferFrames, std::string& error) {
+  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!initialised) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (Mix_OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, AudioClip::kChannels, bufferFrames, nullptr, 0) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+// The mixer reads `chunk` and the clip's samples until the channel is halted or runs out, so both
+// stay here until the channel is used again.
+struct AudioSystem::Channel {
+  Mix_Chunk chunk{};
+  std::shared_ptr<const AudioClip> clip;
+  bool owned = false;
+  bool paused = false;
+  bool loop = false;
+};
+
+AudioSystem::AudioSystem(bool silent) {
+  Mix_Init(MIX_INIT_OGG);
+  std::string error;
+  open_ = silent ? OpenDevice("dummy", kDummyBufferFrames, error) : OpenDevice(nullptr, kBufferFrames, error);
+  if (!open_ && !silent) {
+    Log::Debug("no sound device ({0}); sound plays on the dummy driver", error);
+    open_ = OpenDevice("dummy", kDummyBufferFrames, error);
+  }
+  if (!open_) {
+    Log::Error("the audio device cannot be opened ({0}); nothing will play", error);
+    return;
+  }
+  driver_ = SDL_GetCurrentAudioDriver();
+  Mix_AllocateChannels(kFirstChannels);
+  for (int i = 0; i < kFirstChannels; ++i) channels_.push_back(std::make_unique<Channel>());
+  Log::Debug("audio plays on the {0} driver", driver_);
+}
+
+AudioSystem::~AudioSystem() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Mix_Quit();
+}
+
+AudioSystem& AudioSystem::Install(App& app, bool silent) {
+  return app.AddService(std::make_unique<AudioSystem>(silent));
+}
+
+AudioSystem* AudioSystem::Find() { return App::HasCurrent() ? App::Current().FindService<AudioSystem>() : nullptr; }
+
+std::vector<AudioSystem::Playing> AudioSystem::NowPlaying() const {
+  std::vector<Playing> playing;
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    const Channel& c = *channels_[i];
+    if (!c.owned || c.paused) continue;
+    playing.push_back({c.clip->Name(), static_cast<float>(Mix_Volume(static_cast<int>(i), -1)) / MIX_MAX_VOLUME, c.loop});
+  }
+  std::stable_sort(playing.begin(), playing.end(), [](const Playing& a, const Playing& b) { return a.clip < b.clip; });
+  return playing;
+}
+
+int AudioSystem::FreeChannel() {
+  // A channel nobody owns may still play out the end of its clip: prefer a quiet one, else cut
+  // such an end short rather than grow, so the count of channels depends on the players alone.
+  int tail = -1;
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    if (channels_[i]->owned) continue;
+    if (!Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+    if (tail < 0) tail = static_cast<int>(i);
+  }
+  if (tail >= 0) {
+    Mix_HaltChannel(tail);
+    return tail;
+  }
+  const int count = static_cast<int>(channels_.size());
+  if (count >= kMaxChannels) return -1;
+  const int grown = std::min(count * 2, kMaxChannels);
+  Mix_AllocateChannels(grown);
+  for (int i = count; i < grown; ++i) channels_.push_back(std::make_unique<Channel>());
+  return count;
+}
+
+int AudioSystem::Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  if (!open_) return -1;
+  const int index = FreeChannel();
+  if (index < 0) {
+    Log::Error("audio clip {0} not played: all {1} mixer channels are busy", clip->Name(), kMaxChannels);
+    return -1;
+  }
+  Channel& c = *channels_[index];
+  c.clip = std::move(clip);
+  c.chunk.allocated = 0;
+  c.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(c.clip->Samples().data()));
+  c.chunk.alen = static_cast<Uint32>(c.clip->Samples().size_bytes());
+  c.chunk.volume = MIX_MAX_VOLUME;
+  c.owned = true;
+  c.paused = false;
+  c.loop = loop;
+  Mix_Volume(index, MixerVolume(volume));
+  if (Mix_PlayChannel(index, &c.chunk, loop ? -1 : 0) < 0) {
+    Log::Error("audio clip {0} not played: {1}", c.clip->Name(), Mix_GetError());
+    c.owned = false;
+    return -1;
+  }
+  return index;
+}
+
+void AudioSystem::SetVolume(int channel, float volume) { Mix_Volume(channel, MixerVolume(volume)); }
+
+void AudioSystem::Pause(int channel) {
+  Mix_Pause(channel);
+  channels_[channel]->paused = true;
+}
+
+void AudioSystem::Resume(int channel) {
+  Mix_Resume(channel);
+  channels_[channel]->paused = false;
+}
+
+void AudioSystem::Halt(int channel) {
+  Mix_HaltChannel(channel);
+  Release(channel);
+}
+
+void AudioSystem::Release(int channel) {
+  channels_[channel]->owned = false;
+  channels_[channel]->paused = false;
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,62 @@
+#pragma once
+// The sound device and its mixer channels: every clip, music and sounds alike, plays on a channel
+// of its own, so any number of them overlap. Headless and muted runs, and machines without a sound
+// device, play on SDL's dummy driver: the same mixing, heard by nobody, so every rule holds in
+// tests too.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class App;
+}
+
+namespace engine::audio {
+
+class AudioClip;
+
+class AudioSystem {
+ public:
+  // `silent`: the dummy driver, whatever device the machine has.
+  explicit AudioSystem(bool silent);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  static AudioSystem& Install(App& app, bool silent);
+  // The current App's, or null.
+  static AudioSystem* Find();
+
+  bool IsOpen() const { return open_; }
+  // The SDL audio driver in use ("dummy", "pulseaudio", ...); empty when no device could be opened.
+  const std::string& Driver() const { return driver_; }
+
+  struct Playing {
+    std::string clip;
+    float volume;  // as the mixer has it
+    bool loop;
+  };
+  // What plays now (paused players are not playing), ordered by clip name.
+  std::vector<Playing> NowPlaying() const;
+
+ private:
+  friend class AudioSource;
+  struct Channel;
+
+  // The channel `clip` now plays on, or -1 (logged) when it cannot play.
+  int Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
+  void SetVolume(int channel, float volume);
+  void Pause(int channel);
+  void Resume(int channel);
+  // Silences the channel and frees it.
+  void Halt(int channel);
+  // Frees a channel whose clip has run its length; the mixer plays what it still holds of it.
+  void Release(int channel);
+  int FreeChannel();
+
+  bool open_ = false;
+  std::string driver_;
+  std::vector<std::unique_ptr<Channel>> channels_;
+};
+
+}  // namespace engine::audio

@@ -1,0 +1,247 @@
+#include "engine/net/WebClient.h"
+
+#include "engine/core/App.h"
+#include "engine/core/LazyInstance.h"
+#include "engine/core/Log.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+
+namespace engine::net {
+namespace {
+
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+// A time-out setting in seconds; a value that is not a number above zero is reported and the
+// default serves.
+long TimeoutMs(const Settings& settings, const char* key, double fallback) {
+  const std::string text = settings.Get(key);
+  double seconds = fallback;
+  if (!text.empty()) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(seconds) || seconds <= 0) {
+      Log::Error("setting {0} is \"{1}\", not a number of seconds above 0; using {2}", key, text, fallback);
+      seconds = fallback;
+    }
+  }
+  return static_cast<long>(std::min(seconds * 1000.0, 24.0 * 3600 * 1000));
+}
+
+}  // namespace
+
+struct WebClient::Transfer {
+  std::shared_ptr<WebRequest> request;
+  CURL* easy = nullptr;
+  std::string failure;  // why it could not start; reported at the next poll
+  std::filesystem::path part;
+  std::FILE* out = nullptr;
+  std::string body;
+  std::int64_t received = 0;
+  std::int64_t expected = -1;
+  char error[CURL_ERROR_SIZE] = {};
+
+  Transfer(const std::string& url, const std::filesystem::path& file, const Settings& settings)
+      : request(std::make_shared<WebRequest>(url, file)) {
+    easy = curl_easy_init();
+    if (!easy) {
+      failure = "cannot create a transfer";
+      return;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "decant");
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     TimeoutMs(settings, kConnectTimeoutSetting, kDefaultConnectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(settings, kTimeoutSetting, kDefaultTimeout));
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    if (!file.empty()) {
+      part = file;
+      part += ".part";
+      out = std::fopen(part.c_str(), "wb");
+      if (!out) failure = "cannot write " + part.string();
+    }
+  }
+
+  ~Transfer() {
+    if (out) std::fclose(out);
+    if (easy) curl_easy_cleanup(easy);
+  }
+
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    Transfer& t = *static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (t.out) {
+      if (std::fwrite(data, 1, n, t.out) != n) return 0;  // curl ends the transfer with a write error
+    } else {
+      t.body.append(data, n);
+    }
+    t.received += static_cast<std::int64_t>(n);
+    return n;
+  }
+
+  static int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+    Transfer& t = *static_cast<Transfer*>(user);
+    if (total > 0) t.expected = static_cast<std::int64_t>(total);
+    return 0;
+  }
+
+  // Closes the download's file: on success it becomes the target, otherwise it goes. Returns
+  // what went wrong, if anything.
+  std::string Settle(bool ok) {
+    std::string problem;
+    if (out && std::fclose(out) != 0) problem = "cannot write " + part.string();
+    out = nullptr;
+    if (part.empty()) return problem;
+    std::error_code ec;
+    if (ok && problem.empty()) {
+      std::filesystem::rename(part, request->File(), ec);
+      if (ec) problem = "cannot move " + part.string() + " to " + request->File().string() + ": " + ec.message();
+    }
+    if (!ok || !problem.empty()) std::filesystem::remove(part, ec);
+    return problem;
+  }
+};
+
+WebClient& WebClient::Instance() {
+  return LazyInstance<WebClient>::Get([] { return new WebClient(); });
+}
+
+WebClient::WebClient() : app_(App::Current()) {
+  static std::once_flag global;
+  std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  multi_ = curl_multi_init();
+  hook_ = app_.Loop().AddHook(FramePhase::Poll, [this] { Poll(); });
+}
+
+WebClient::~WebClient() {
+  app_.Loop().RemoveHook(hook_);
+  while (!transfers_.empty()) Drop(transfers_.size() - 1);
+  curl_multi_cleanup(Multi(multi_));
+}
+
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url) {
+  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
+  if (transfer->easy) curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
+  return Start(std::move(transfer));
+}
+
+std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Form& form) {
+  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
+  if (CURL* easy = transfer->easy) {
+    std::string encoded;
+    auto escape = [&](const std::string& text) {
+      char* e = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+      if (e) encoded += e;
+      curl_free(e);
+    };
+    for (const auto& [name, value] : form) {
+      if (!encoded.empty()) encoded += '&';
+      escape(name);
+      encoded += '=';
+      escape(value);
+    }
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(encoded.size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encoded.c_str());
+  }
+  return Start(std::move(transfer));
+}
+
+std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const std::filesystem::path& file) {
+  return Start(std::make_unique<Transfer>(url, file, app_.GetSettings()));
+}
+
+std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> transfer) {
+  if (transfer->failure.empty() && curl_multi_add_handle(Multi(multi_), transfer->easy) != CURLM_OK)
+    transfer->failure = "cannot start the transfer";
+  std::shared_ptr<WebRequest> request = transfer->request;
+  transfers_.push_back(std::move(transfer));
+  return request;
+}
+
+void WebClient::Poll() {
+  // A request that only this client still holds has no one waiting for it.
+  for (std::size_t i = transfers_.size(); i-- > 0;)
+    if (transfers_[i]->request.use_count() == 1) Drop(i);
+  if (transfers_.empty()) return;
+
+  int running = 0;
+  curl_multi_perform(Multi(multi_), &running);
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    for (auto& t : transfers_)
+      if (t->easy == message->easy_handle) {
+        curl_multi_remove_handle(Multi(multi_), t->easy);
+        Finish(*t, message->data.result);
+      }
+  }
+  for (auto& t : transfers_)
+    if (!t->failure.empty()) Finish(*t, CURLE_OK);
+  for (auto& t : transfers_) {
+    t->request->received_ = t->received;
+    t->request->expected_ = t->expected;
+  }
+  std::erase_if(transfers_, [](const auto& t) { return t->request->done_; });
+}
+
+void WebClient::Finish(Transfer& t, int code) {
+  WebRequest& r = *t.request;
+  r.received_ = t.received;
+  r.expected_ = t.expected;
+  long status = 0;
+  if (t.easy && t.failure.empty()) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  r.status_ = status;
+  if (!t.failure.empty()) {
+    r.error_ = t.failure;
+  } else if (code != CURLE_OK) {
+    r.error_ = t.error[0] ? t.error : curl_easy_strerror(static_cast<CURLcode>(code));
+  } else if (status >= 400) {
+    r.error_ = "HTTP " + std::to_string(status);
+  }
+  const std::string problem = t.Settle(r.error_.empty());
+  if (r.error_.empty()) r.error_ = problem;
+  r.text_ = std::move(t.body);
+  r.done_ = true;
+}
+
+void WebClient::Drop(std::size_t index) {
+  Transfer& t = *transfers_[index];
+  if (t.easy && t.failure.empty()) curl_multi_remove_handle(Multi(multi_), t.easy);
+  t.Settle(false);
+  transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool WebClient::WaitIdle(double seconds) {
+  using namespace std::chrono;
+  const auto end = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(seconds));
+  Poll();
+  while (!transfers_.empty()) {
+    const auto left = duration_cast<milliseconds>(end - steady_clock::now()).count();
+    if (left <= 0) break;
+    curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(std::clamp<long long>(left, 1, 100)), nullptr);
+    Poll();
+  }
+  return transfers_.empty();
+}
+
+}  // namespace engine::net

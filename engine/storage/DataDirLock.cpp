@@ -1,0 +1,33 @@
+#include "engine/storage/DataDirLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+std::unique_ptr<DataDirLock> DataDirLock::Acquire(const std::filesystem::path& dir, std::string& error) {
+  const std::filesystem::path file = dir / kFileName;
+  const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot lock the data folder " + dir.string() + ": cannot open " + file.string() + ": " +
+            std::strerror(errno);
+    return nullptr;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int code = errno;
+    close(fd);
+    error = code == EWOULDBLOCK
+                ? "the data folder " + dir.string() + " is in use by another decant (" + file.string() + " is locked)"
+                : "cannot lock " + file.string() + ": " + std::strerror(code);
+    return nullptr;
+  }
+  return std::unique_ptr<DataDirLock>(new DataDirLock(fd));
+}
+
+DataDirLock::~DataDirLock() { close(fd_); }
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "game/core/ServerMgr.h"
+
+#include "engine/core/App.h"
+#include "game/core/GameModel.h"
+#include "packages/common/TimeMgr.h"
+
+std::shared_ptr<Common::Promise<bool>> ServerMgr::SyncNewTime(bool isLocalTime) {
+  auto promise = BaseWebControl::SyncNewTime(ServerUrl(kTimeRow), isLocalTime);
+  promise->Then([](bool ok) { NetTime(ok || Common::TimeMgr::Instance().IsSynced()); });
+  return promise;
+}
+
+std::shared_ptr<Common::WebPromise> ServerMgr::GetAB(const std::string& abName) {
+  return WebGet(ServerUrl(kContentRow) + abName);
+}
+
+std::shared_ptr<Common::WebPromise> ServerMgr::WebGet(const std::string& url) {
+  auto promise = std::make_shared<Common::WebPromise>();
+  StartRoutine(WebGetIE(promise, url));
+  return promise;
+}
+
+std::shared_ptr<Common::WebPromise> ServerMgr::WebPost(const std::string& url,
+                                                       const engine::net::WebClient::Form& form) {
+  auto promise = std::make_shared<Common::WebPromise>();
+  StartRoutine(WebPostIE(promise, url, form));
+  return promise;
+}
+
+std::string ServerMgr::ServerUrl(std::int32_t key) {
+  const engine::Settings& settings = engine::App::Current().GetSettings();
+  if (key == kTimeRow) return settings.Get(kTimeUrlSetting, kDefaultTimeUrl);
+  if (key == kContentRow) return settings.Get(kContentUrlSetting, kDefaultContentUrl);
+  return {};
+}
+
+void ServerMgr::NetTime(bool isSuccess) {
+  if (isSuccess) GameModel::Instance().DataUpdate(GameModelEvent::Get_Time);
+}

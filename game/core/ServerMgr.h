@@ -1,0 +1,36 @@
+#pragma once
+// The game's web service: the network-time synchronisation against the time service, GETs of
+// content below the content server's address, and plain GET and form POST.
+#include "engine/net/WebClient.h"
+#include "packages/common/BaseWebControl.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class ServerMgr : public Common::BaseWebControl<ServerMgr> {
+ public:
+  // Starts a synchronisation; when it ends, the game hears whether the clock is on network time
+  // (this one succeeded, or an earlier one did).
+  std::shared_ptr<Common::Promise<bool>> SyncNewTime(bool isLocalTime = false);
+  // GET of the content server's address followed directly by `abName`.
+  std::shared_ptr<Common::WebPromise> GetAB(const std::string& abName);
+  std::shared_ptr<Common::WebPromise> WebGet(const std::string& url);
+  std::shared_ptr<Common::WebPromise> WebPost(const std::string& url, const engine::net::WebClient::Form& form);
+
+  // The server rows the game reads: the content base address and the time service.
+  static constexpr std::int32_t kContentRow = 1;
+  static constexpr std::int32_t kTimeRow = 2;
+  // Until the server table is loaded, the rows' addresses are these settings, whose defaults
+  // are the table's values.
+  static constexpr const char* kContentUrlSetting = "abUrl";
+  static constexpr const char* kTimeUrlSetting = "timeUrl";
+  static constexpr const char* kDefaultContentUrl = "http://127.0.0.1:8479/ab/";
+  static constexpr const char* kDefaultTimeUrl = "http://127.0.0.1:8479/";
+
+ private:
+  // The Url of server row `key`.
+  static std::string ServerUrl(std::int32_t key);
+  // Tells the game the outcome: network time is in force (model event Get_Time) or nothing.
+  static void NetTime(bool isSuccess);
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The content the game cannot start without: its scenes and the packaged level list. Anything
+// else missing is reported when it is used and replaced by a visible default.
+#include <filesystem>
+#include <optional>
+
+namespace Game {
+
+// The first of those files missing below `assets`, as a path inside it; nothing when all are there.
+std::optional<std::filesystem::path> FirstMissingContent(const std::filesystem::path& assets);
+
+}  // namespace Game

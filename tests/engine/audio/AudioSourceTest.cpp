@@ -1,0 +1,221 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/boot/Engine.h"
+#include "engine/core/LogCapture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/TemplateLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using namespace engine::audio;
+
+namespace {
+
+// A 16-bit PCM WAV file of a quiet 440 Hz tone.
+std::vector<std::uint8_t> Wav(int rate, int channels, int frames) {
+  std::vector<std::uint8_t> out;
+  auto put = [&out](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  auto tag = [&out](const char* four) { out.insert(out.end(), four, four + 4); };
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
+  tag("RIFF");
+  put(36 + dataBytes, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);
+  put(static_cast<std::uint32_t>(channels), 2);
+  put(static_cast<std::uint32_t>(rate), 4);
+  put(static_cast<std::uint32_t>(rate * channels * 2), 4);
+  put(static_cast<std::uint32_t>(channels * 2), 2);
+  put(16, 2);
+  tag("data");
+  put(dataBytes, 4);
+  for (int f = 0; f < frames; ++f)
+    for (int c = 0; c < channels; ++c)
+      put(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(f * 2 * M_PI * 440 / rate))), 2);
+  return out;
+}
+
+std::shared_ptr<const AudioClip> Tone(const std::string& name, double seconds) {
+  return AudioClip::FromMemory(name, Wav(AudioClip::kRate, 1, static_cast<int>(seconds * AudioClip::kRate)));
+}
+
+// A player of a one-second clip; frames step 1/60 s.
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  AudioSystem& audio = *AudioSystem::Find();
+  Node& node = Node::Create("Speaker");
+  AudioSource& source = node.AddComponent<AudioSource>();
+
+  void SetUp() override {
+    ASSERT_EQ(audio.Driver(), "dummy");
+    source.SetClip(Tone("Beep", 1.0));
+    ASSERT_TRUE(source.Clip());
+  }
+  std::vector<std::string> Playing() const {
+    std::vector<std::string> names;
+    for (const auto& p : audio.NowPlaying()) names.push_back(p.clip);
+    return names;
+  }
+};
+
+TEST_F(AudioSourceTest, DecodedClipsKeepTheirLengthAtTheMixersRate) {
+  struct Case {
+    int rate, channels, frames;
+    double seconds;
+  } cases[] = {{44100, 1, 22050, 0.5}, {44100, 2, 44100, 1.0}, {22050, 1, 11025, 0.5}, {48000, 2, 72000, 1.5}};
+  for (const Case& c : cases) {
+    auto clip = AudioClip::FromMemory("c", Wav(c.rate, c.channels, c.frames));
+    ASSERT_TRUE(clip) << c.rate << " Hz, " << c.channels << " channels";
+    EXPECT_NEAR(clip->Length(), c.seconds, 1e-3) << c.rate << " Hz, " << c.channels << " channels";
+    EXPECT_EQ(clip->Samples().size(), clip->Frames() * AudioClip::kChannels);
+  }
+}
+
+TEST_F(AudioSourceTest, PlayStartsOverPauseHoldsThePlaceStopRewinds) {
+  source.Play();
+  engine.Frames(36);  // 0.6 s
+  source.Play();      // starts over instead of overlapping itself
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Beep"});
+  engine.Frames(36);
+  EXPECT_TRUE(source.IsPlaying());
+  engine.Frames(30);  // 1.1 s since the restart
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_TRUE(Playing().empty());
+
+  source.Play();
+  engine.Frames(30);
+  source.Pause();
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_TRUE(Playing().empty());
+  engine.Frames(120);
+  source.Play();  // goes on with the half second left
+  EXPECT_TRUE(source.IsPlaying());
+  engine.Frames(27);
+  EXPECT_TRUE(source.IsPlaying());
+  engine.Frames(4);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.Play();
+  engine.Frames(30);
+  source.Stop();
+  EXPECT_FALSE(source.IsPlaying());
+  source.Play();  // the whole second again
+  engine.Frames(57);
+  EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, VolumeReachesTheMixerWhilePlaying) {
+  source.SetVolume(0.25f);
+  source.Play();
+  ASSERT_EQ(audio.NowPlaying().size(), 1u);
+  EXPECT_FLOAT_EQ(audio.NowPlaying()[0].volume, 0.25f);
+  // A fade: the volume set every frame is what the mixer plays at.
+  for (float v : {0.5f, 0.125f, 0.f}) {
+    source.SetVolume(v);
+    engine.Frame();
+    EXPECT_FLOAT_EQ(audio.NowPlaying()[0].volume, v);
+  }
+  source.SetVolume(3);
+  EXPECT_FLOAT_EQ(source.Volume(), 1);
+  source.SetVolume(-1);
+  EXPECT_FLOAT_EQ(source.Volume(), 0);
+}
+
+TEST_F(AudioSourceTest, LoopPlaysOnUntilStoppedAndChangesAtTheNextStart) {
+  source.SetLoop(true);
+  source.Play();
+  engine.Frames(200);
+  EXPECT_TRUE(source.IsPlaying());
+  ASSERT_EQ(audio.NowPlaying().size(), 1u);
+  EXPECT_TRUE(audio.NowPlaying()[0].loop);
+  source.SetLoop(false);
+  engine.Frames(200);
+  EXPECT_TRUE(source.IsPlaying());
+  source.Play();
+  engine.Frames(61);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsOfOneClipOverlapBeyondTheFirstChannels) {
+  std::vector<AudioSource*> shots;
+  for (int i = 0; i < 40; ++i) {
+    shots.push_back(&Node::Create("Shot").AddComponent<AudioSource>());
+    shots.back()->SetClip(source.Clip());
+    shots.back()->Play();
+  }
+  EXPECT_EQ(Playing(), std::vector<std::string>(40, "Beep"));
+  engine.Frames(61);
+  EXPECT_TRUE(Playing().empty());
+  for (AudioSource* shot : shots) shot->Play();  // the channels are free again
+  EXPECT_EQ(Playing().size(), 40u);
+}
+
+TEST_F(AudioSourceTest, HiddenOrDestroyedPlayersFallSilent) {
+  source.SetLoop(true);
+  source.Play();
+  node.SetActive(false);
+  EXPECT_TRUE(Playing().empty());
+  node.SetActive(true);
+  source.Play();
+  Node::Destroy(&node);
+  engine.Frame();
+  EXPECT_TRUE(Playing().empty());
+}
+
+TEST_F(AudioSourceTest, MissingOrUndecodableClipsAreLoggedAndPlayNothing) {
+  LogCapture log;
+  const std::vector<std::uint8_t> garbage(300, 0x5a);
+  EXPECT_FALSE(AudioClip::FromMemory("Broken", garbage));
+  EXPECT_TRUE(log.Contains("\"Broken\"", LogLevel::Error));
+  std::vector<std::uint8_t> cut = Wav(44100, 1, 1000);
+  cut.resize(20);
+  EXPECT_FALSE(AudioClip::FromMemory("Cut", cut));
+  EXPECT_TRUE(log.Contains("\"Cut\"", LogLevel::Error));
+  EXPECT_FALSE(AudioClip::LoadFile("/nonexistent/Gone.ogg"));
+  EXPECT_TRUE(log.Contains("/nonexistent/Gone.ogg", LogLevel::Error));
+
+  source.SetClip(nullptr);
+  source.Play();
+  EXPECT_TRUE(log.Contains("Speaker", LogLevel::Error));
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_TRUE(Playing().empty());
+}
+
+TEST_F(AudioSourceTest, EditorDataNamesShippedClipsAndPlaysOnAwake) {
+  LogCapture log;
+  auto tpl = engine.Templates().Add("Jukebox", nlohmann::json::parse(R"({
+    "components": [{"type": "AudioSource", "clip": "Click", "volume": 0.5, "loop": true, "playOnAwake": true}],
+    "children": [{"name": "Mute", "components": [{"type": "AudioSource", "clip": "NoSuchClip", "playOnAwake": true}]}]
+  })"));
+  Node& root = tpl->Instantiate();
+  auto* jukebox = root.GetComponent<AudioSource>();
+  ASSERT_TRUE(jukebox && jukebox->Clip());
+  EXPECT_NEAR(jukebox->Clip()->Length(), 0.09, 0.01);
+  ASSERT_EQ(audio.NowPlaying().size(), 1u);
+  EXPECT_EQ(audio.NowPlaying()[0].clip, "Click");
+  EXPECT_FLOAT_EQ(audio.NowPlaying()[0].volume, 0.5f);
+  EXPECT_TRUE(audio.NowPlaying()[0].loop);
+  EXPECT_TRUE(log.Contains("NoSuchClip", LogLevel::Error));
+  auto searches = [&log] {
+    return std::count_if(log.Lines().begin(), log.Lines().end(),
+                         [](const LogCapture::Line& line) { return line.text.find("not found") != std::string::npos; });
+  };
+  EXPECT_EQ(searches(), 1);
+  tpl->Instantiate();  // the missing clip is not looked for again
+  EXPECT_EQ(audio.NowPlaying().size(), 2u);
+  EXPECT_EQ(searches(), 1);
+}
+
+}  // namespace

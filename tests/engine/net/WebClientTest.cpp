@@ -1,0 +1,168 @@
+#include "engine/core/App.h"
+#include "engine/core/LogCapture.h"
+#include "engine/net/WebClient.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+using engine::net::WebClient;
+using engine::net::WebRequest;
+
+namespace {
+
+class WebClientTest : public ::testing::Test {
+ protected:
+  App app;
+  testsupport::LocalServer server;
+  WebClient& client = WebClient::Instance();
+
+  void Frame() { app.Loop().Step(1.0 / 60.0); }
+  bool Finish(const std::shared_ptr<WebRequest>& request, double seconds = 10) {
+    return testsupport::FramesUntil([this] { Frame(); }, [&] { return request->IsDone(); }, seconds);
+  }
+};
+
+TEST_F(WebClientTest, GetDeliversTheBodyInALaterFramesPoll) {
+  server.Answer("/time", 200, "1700000000\n");
+  auto request = client.Get(server.Url("/time"));
+  EXPECT_FALSE(request->IsDone());
+  ASSERT_TRUE(Finish(request));
+  EXPECT_TRUE(request->Succeeded());
+  EXPECT_EQ(request->Status(), 200);
+  EXPECT_EQ(request->Text(), "1700000000\n");
+  EXPECT_EQ(request->Error(), "");
+  EXPECT_EQ(client.InFlight(), 0u);
+}
+
+TEST_F(WebClientTest, FormPostSendsTheFieldsEncodedInOrder) {
+  server.Answer("/form", 200, "ok");
+  auto request = client.PostForm(server.Url("/form"), {{"name", "Ana & Bo"}, {"score", "=100%"}, {"名", "水"}});
+  ASSERT_TRUE(Finish(request));
+  EXPECT_TRUE(request->Succeeded());
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].method, "POST");
+  EXPECT_EQ(server.Requests()[0].body, "name=Ana%20%26%20Bo&score=%3D100%25&%E5%90%8D=%E6%B0%B4");
+}
+
+TEST_F(WebClientTest, HttpErrorStatusesAndAnUnreachablePortAreFailures) {
+  server.Answer("/gone", 404, "not here");
+  server.Answer("/broken", 500, "oops");
+  struct Case {
+    std::string url;
+    long status;
+    std::string error;  // a part of it
+  };
+  const std::vector<Case> cases = {
+      {server.Url("/gone"), 404, "HTTP 404"},
+      {server.Url("/broken"), 500, "HTTP 500"},
+      {testsupport::LocalServer::Unreachable(), 0, "onnect"},
+  };
+  for (const Case& c : cases) {
+    auto request = client.Get(c.url);
+    ASSERT_TRUE(Finish(request)) << c.url;
+    EXPECT_FALSE(request->Succeeded()) << c.url;
+    EXPECT_EQ(request->Status(), c.status) << c.url;
+    EXPECT_NE(request->Error().find(c.error), std::string::npos) << c.url << ": " << request->Error();
+  }
+}
+
+TEST_F(WebClientTest, AServerThatNeverAnswersTimesOutWithoutHoldingUpFrames) {
+  server.Hold("/silent");
+  app.GetSettings().Set(WebClient::kTimeoutSetting, "0.5");
+  auto request = client.Get(server.Url("/silent"));
+  const auto start = std::chrono::steady_clock::now();
+  int frames = 0;
+  ASSERT_TRUE(testsupport::FramesUntil([&] { Frame(), ++frames; }, [&] { return request->IsDone(); }));
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_FALSE(request->Succeeded());
+  EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
+  EXPECT_GE(took, 0.45);
+  EXPECT_GT(frames, 50);  // frames ran all along
+}
+
+TEST_F(WebClientTest, ATimeoutSettingThatIsNotSecondsIsReportedAndTheDefaultServes) {
+  server.Answer("/time", 200, "1");
+  for (const char* bad : {"soon", "0", "-3", "nan"}) {
+    app.GetSettings().Set(WebClient::kConnectTimeoutSetting, bad);
+    LogCapture log;
+    auto request = client.Get(server.Url("/time"));
+    EXPECT_TRUE(log.Contains("netConnectTimeout", LogLevel::Error)) << bad;
+    ASSERT_TRUE(Finish(request));
+    EXPECT_TRUE(request->Succeeded()) << bad;
+  }
+}
+
+TEST_F(WebClientTest, ADownloadReportsProgressAndItsBytesArriveWhole) {
+  std::string bytes(256 * 1024, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 % 251);
+  timeserver::HttpResponse slow;
+  slow.body = bytes;
+  slow.contentType = "application/octet-stream";
+  slow.chunk = 16 * 1024;
+  slow.chunkPauseMs = 15;
+  server.Answer("/bundle.zip", slow);
+  testsupport::TempDir tmp;
+  const auto file = tmp.Path() / "bundle.zip";
+
+  auto request = client.Download(server.Url("/bundle.zip"), file);
+  std::vector<float> seen;
+  ASSERT_TRUE(testsupport::FramesUntil([&] { Frame(), seen.push_back(request->Progress()); },
+                                       [&] { return request->IsDone(); }));
+  ASSERT_TRUE(request->Succeeded()) << request->Error();
+  EXPECT_EQ(request->ReceivedBytes(), static_cast<std::int64_t>(bytes.size()));
+  EXPECT_EQ(request->ExpectedBytes(), static_cast<std::int64_t>(bytes.size()));
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](float p) { return p > 0 && p < 1; }));
+  EXPECT_EQ(seen.back(), 1.0f);
+  std::stringstream written;
+  written << std::ifstream(file, std::ios::binary).rdbuf();
+  EXPECT_EQ(written.str(), bytes);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+  EXPECT_EQ(request->Text(), "");
+}
+
+TEST_F(WebClientTest, AFailedDownloadLeavesNoFileAndAnUnwritableOneFailsInTheNextPoll) {
+  testsupport::TempDir tmp;
+  const auto file = tmp.Path() / "missing.zip";
+  auto missing = client.Download(server.Url("/missing.zip"), file);
+  ASSERT_TRUE(Finish(missing));
+  EXPECT_FALSE(missing->Succeeded());
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.Path()));
+
+  auto nowhere = client.Download(server.Url("/missing.zip"), tmp.Path() / "no" / "such" / "folder.zip");
+  EXPECT_FALSE(nowhere->IsDone());
+  Frame();
+  EXPECT_TRUE(nowhere->IsDone());
+  EXPECT_NE(nowhere->Error().find("cannot write"), std::string::npos) << nowhere->Error();
+}
+
+TEST_F(WebClientTest, ARequestNobodyHoldsIsCancelled) {
+  server.Hold("/silent");
+  testsupport::TempDir tmp;
+  client.Get(server.Url("/silent"));
+  client.Download(server.Url("/silent"), tmp.Path() / "file");
+  EXPECT_EQ(client.InFlight(), 2u);
+  Frame();
+  EXPECT_EQ(client.InFlight(), 0u);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.Path()));
+}
+
+TEST_F(WebClientTest, WaitIdleBlocksUntilTheTransfersAreDoneWithoutRunningFrames) {
+  server.Answer("/time", 200, "1");
+  auto request = client.Get(server.Url("/time"));
+  EXPECT_TRUE(client.WaitIdle(10));
+  EXPECT_TRUE(request->Succeeded());
+  EXPECT_EQ(app.GetTime().FrameCount(), 0);
+
+  server.Hold("/silent");
+  auto silent = client.Get(server.Url("/silent"));
+  EXPECT_FALSE(client.WaitIdle(0.2));
+  EXPECT_FALSE(silent->IsDone());
+}
+
+}  // namespace
