@@ -26,7 +26,8 @@ class Log {
     Write(LogLevel::Error, format, args...);
   }
 
-  // Off for the rest of the process once set to false (the game does this after start-up).
+  // Off once set to false (the game does this after start-up), until switched on again or the
+  // App current at the time ends.
   static void SetEnabled(bool enabled);
   static bool Enabled();
 
