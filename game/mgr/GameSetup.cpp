@@ -6,9 +6,11 @@
 #include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
+#include "game/water/LevelFile.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
+#include "packages/common/CommonSettings.h"
 #include "packages/resframe/ResFrameComponents.h"
 
 namespace Game {
@@ -23,6 +25,9 @@ void Setup(engine::Engine& engine) {
   Water::AddPuzzleScript(engine.Scripts());
   Game::AddEconomyScript(engine.Scripts());
   AddNetScript(engine.Scripts());
+  engine::Settings& settings = engine.GetApp().GetSettings();
+  Common::RegisterCommonSettings(settings);
+  Water::LevelFile::RegisterKey(settings);
 }
 
 }  // namespace Game
