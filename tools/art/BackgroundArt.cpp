@@ -1,9 +1,9 @@
 #include "BackgroundArt.h"
 
+#include "Dice.h"
 #include "Sdf.h"
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 namespace art {
@@ -12,22 +12,6 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
-
-// A small fixed generator so that the pictures come out the same on every machine.
-class Dice {
- public:
-  explicit Dice(std::uint64_t seed) : state_(seed) {}
-  float Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<float>((z ^ (z >> 31)) >> 40) / static_cast<float>(1 << 24);
-  }
-  float Range(float a, float b) { return a + (b - a) * Next(); }
-
- private:
-  std::uint64_t state_;
-};
 
 float Full(Vec) { return 1; }
 
@@ -67,17 +51,6 @@ void Ridge(Canvas& c, float baseY, float amplitude, float seed, Rgba top, Rgba b
         return Edge(h - p.y);
       },
       [=](Vec p) { return Mix(top, bottom, std::clamp((p.y - (baseY - amplitude)) / (kHeight - baseY + amplitude), 0.f, 1.f)); });
-}
-
-void Bubble(Canvas& c, Vec centre, float r, float alpha) {
-  c.Fill([=](Vec p) { return Edge(SdCircle(p, centre, r)); },
-         [=](Vec p) {
-           float d = std::hypot(p.x - centre.x, p.y - centre.y) / r;
-           return Rgba{0.85f, 0.97f, 1.0f, alpha * (0.15f + 0.85f * Smoothstep(0.55f, 1.0f, d))};
-         },
-         static_cast<int>(centre.x - r - 2), static_cast<int>(centre.y - r - 2), static_cast<int>(centre.x + r + 2),
-         static_cast<int>(centre.y + r + 2));
-  Disc(c, {centre.x - r * 0.38f, centre.y - r * 0.38f}, r * 0.18f, r * 0.08f, Rgba{1, 1, 1, alpha * 1.4f});
 }
 
 Canvas Lagoon() {
@@ -223,6 +196,17 @@ Canvas Meadow() {
 }
 
 }  // namespace
+
+void Bubble(Canvas& c, Vec centre, float r, float alpha) {
+  c.Fill([=](Vec p) { return Edge(SdCircle(p, centre, r)); },
+         [=](Vec p) {
+           float d = std::hypot(p.x - centre.x, p.y - centre.y) / r;
+           return Rgba{0.85f, 0.97f, 1.0f, alpha * (0.15f + 0.85f * Smoothstep(0.55f, 1.0f, d))};
+         },
+         static_cast<int>(centre.x - r - 2), static_cast<int>(centre.y - r - 2), static_cast<int>(centre.x + r + 2),
+         static_cast<int>(centre.y + r + 2));
+  Disc(c, {centre.x - r * 0.38f, centre.y - r * 0.38f}, r * 0.18f, r * 0.08f, Rgba{1, 1, 1, alpha * 1.4f});
+}
 
 std::vector<Background> DrawBackgrounds() {
   std::vector<Background> out;

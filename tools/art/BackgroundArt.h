@@ -15,4 +15,7 @@ struct Background {
 
 std::vector<Background> DrawBackgrounds();
 
+// A bubble of the lagoon: a clear disc with a bright rim and a glint.
+void Bubble(Canvas& c, Vec centre, float r, float alpha);
+
 }  // namespace art

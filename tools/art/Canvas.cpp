@@ -64,7 +64,40 @@ void Canvas::Fill(const CoverageFn& coverage, const PaintFn& paint, int x0, int 
   }
 }
 
-std::vector<unsigned char> Canvas::ToBytes(bool dither) const {
+namespace {
+
+// Clear pixels next to coloured ones take their neighbours' mean colour, ring by ring.
+void Bleed(std::vector<unsigned char>& rgba, int width, int height) {
+  constexpr int kRings = 4;
+  std::vector<bool> known(rgba.size() / 4);
+  for (std::size_t i = 0; i < known.size(); ++i) known[i] = rgba[i * 4 + 3] > 0;
+  for (int ring = 0; ring < kRings; ++ring) {
+    std::vector<bool> next = known;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y * width + x);
+        if (known[i]) continue;
+        int sum[3] = {0, 0, 0}, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+            const std::size_t j = static_cast<std::size_t>(ny * width + nx);
+            if (!known[j]) continue;
+            for (int k = 0; k < 3; ++k) sum[k] += rgba[j * 4 + static_cast<std::size_t>(k)];
+            ++n;
+          }
+        if (n == 0) continue;
+        for (int k = 0; k < 3; ++k) rgba[i * 4 + static_cast<std::size_t>(k)] = static_cast<unsigned char>(sum[k] / n);
+        next[i] = true;
+      }
+    known = std::move(next);
+  }
+}
+
+}  // namespace
+
+std::vector<unsigned char> Canvas::ToBytes(bool dither, bool bleed) const {
   // A 4x4 Bayer pattern scaled to +-0.45 of one step.
   static const float bayer[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
   std::vector<unsigned char> out(pixels_.size() * 4);
@@ -83,12 +116,13 @@ std::vector<unsigned char> Canvas::ToBytes(bool dither) const {
       out[i + 3] = static_cast<unsigned char>(std::clamp(std::lround(a * 255.f), 0L, 255L));
     }
   }
+  if (bleed) Bleed(out, width_, height_);
   return out;
 }
 
-bool Canvas::SavePng(const std::string& path, bool dither) const {
+bool Canvas::SavePng(const std::string& path, bool dither, bool bleed) const {
   engine::render::Texture picture(0, 0);
-  picture.SetPixels(width_, height_, ToBytes(dither));
+  picture.SetPixels(width_, height_, ToBytes(dither, bleed));
   std::string error;
   if (engine::render::SavePng(picture, path, error)) return true;
   std::fprintf(stderr, "decant-art: cannot write %s: %s\n", path.c_str(), error.c_str());

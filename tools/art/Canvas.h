@@ -38,9 +38,11 @@ class Canvas {
   Rgba At(int x, int y) const;
 
   // Straight-alpha 8-bit pixels, row by row. `dither` adds a fixed pattern of under half a step so
-  // that wide gradients do not band.
-  std::vector<unsigned char> ToBytes(bool dither) const;
-  bool SavePng(const std::string& path, bool dither = false) const;
+  // that wide gradients do not band. `bleed` gives the clear pixels within a few of a shape the
+  // colour of their visible neighbours, so that a filtering renderer blends an edge towards the
+  // shape's own colour rather than towards black.
+  std::vector<unsigned char> ToBytes(bool dither, bool bleed = false) const;
+  bool SavePng(const std::string& path, bool dither = false, bool bleed = false) const;
 
  private:
   int width_, height_;

@@ -16,6 +16,8 @@ Vec Rotate(Vec v, float degrees) {
   return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
 }
 
+}  // namespace
+
 std::vector<Vec> Arc(Vec centre, float radius, float fromDegrees, float toDegrees, int steps) {
   std::vector<Vec> points;
   for (int i = 0; i <= steps; ++i) {
@@ -24,8 +26,6 @@ std::vector<Vec> Arc(Vec centre, float radius, float fromDegrees, float toDegree
   }
   return points;
 }
-
-}  // namespace
 
 Vec Place::ToLocal(Vec pixel) const {
   return Rotate({(pixel.x - centre.x) / scale, (pixel.y - centre.y) / scale}, -angle);

@@ -38,6 +38,8 @@ float Star(Vec p, Vec centre, float outer, float inner, int points);
 float Ring(Vec p, Vec centre, float radius, float halfWidth);
 float Turned(Vec p, Vec centre, float degrees, const std::function<float(Vec)>& shape);
 float Polyline(Vec p, const std::vector<Vec>& points, float halfWidth);
+// `steps` + 1 points along a circle, angles in degrees clockwise on screen from +x.
+std::vector<Vec> Arc(Vec centre, float radius, float fromDegrees, float toDegrees, int steps);
 float Union(float a, float b);
 float Cut(float a, float b);  // a without b
 

@@ -9,12 +9,22 @@
 //   decant-art goods ASSETS_DIR          writes the "Goods" atlas, the exchange's icons and the
 //                                        card pictures (the source of the card picture table)
 //   decant-art preview-goods OUT.png     every goods picture at the size a 540 x 960 screen shows it
+//   decant-art ui RESOURCES_DIR          writes the interface pictures and their settings below
+//                                        RESOURCES_DIR/Textures/UI
+//   decant-art preview-ui OUT.png        mock screens of them at 1080 x 1920 (and OUT-540.png at
+//                                        540 x 960)
+//   decant-art check-ui DIR              fails when a picture in DIR lacks settings, a frame does
+//                                        not stretch evenly or the set outgrows its budget
 #include "BackgroundArt.h"
 #include "BottleArt.h"
+#include "BottlePose.h"
 #include "BottleShape.h"
 #include "GoodsArt.h"
 #include "Palette.h"
+#include "Resample.h"
 #include "Sdf.h"
+#include "UiPreview.h"
+#include "UiSet.h"
 
 #include <nlohmann/json.hpp>
 
@@ -104,48 +114,15 @@ int Draw(const std::filesystem::path& root) {
 // tilted, to judge the pictures together.
 int Preview(const std::string& out) {
   std::vector<Background> bgs = DrawBackgrounds();
-  const Rgba water[] = {Hex(0xE8384F), Hex(0x3A7BF2), Hex(0xF5C542), Hex(0x33B36B)};
+  const std::vector<Rgba> water = {Hex(0xE8384F), Hex(0x3A7BF2), Hex(0xF5C542)};
   Canvas board(1120, 640);
   board.Blit(bgs[0].picture, 0, -300);
   board.Blit(bgs[1].picture, 720, -300);
   int slot = 0;
   for (const BottleShape& s : AllBottleShapes()) {
     for (float tilt : {0.f, -40.f}) {
-      PictureFrame f = FrameFor(s);
-      f.pixelsPerUnit = 100;
-      Canvas glass = DrawGlass(s, f), shine = DrawShine(s, f);
-      float a = tilt * std::numbers::pi_v<float> / 180.f;
-      auto turn = [a](Vec p) { return Vec{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)}; };
-      // Turn whole pictures by resampling them at the rotated position (nearest pixel is enough here).
-      PictureFrame wide = f;
-      float reach = std::max({-f.minX, f.maxX, -f.minY, f.maxY});
-      wide.minX = wide.minY = -reach;
-      wide.maxX = wide.maxY = reach;
-      Canvas turnedGlass(wide.Width(), wide.Height()), turnedShine(wide.Width(), wide.Height());
-      std::vector<Vec> inner = s.InnerPolygon();
-      for (Vec& p : inner) p = turn(p);
-      float lowest = 1000;
-      for (const Vec& p : s.BottomPoints()) lowest = std::min(lowest, turn(p).y);
-      std::vector<Vec> innerPx;
-      for (const Vec& p : inner) innerPx.push_back(wide.ToPixel(p));
-      auto sample = [&](const Canvas& src, Vec pixel) {
-        Vec w = wide.FromPixel(pixel);
-        Vec back{w.x * std::cos(-a) - w.y * std::sin(-a), w.x * std::sin(-a) + w.y * std::cos(-a)};
-        Vec sp = f.ToPixel(back);
-        return src.At(static_cast<int>(sp.x), static_cast<int>(sp.y));
-      };
-      turnedGlass.Fill([](Vec) { return 1.f; }, [&](Vec p) { return sample(glass, p); });
-      board.Blit(turnedGlass, 100 + slot * 185 - turnedGlass.Width() / 2, 80);
-      Canvas bands(turnedGlass.Width(), turnedGlass.Height());
-      bands.Fill([&](Vec p) { return Edge(SdPolygon(p, innerPx)); },
-                 [&](Vec p) {
-                   float level = (wide.FromPixel(p).y - lowest) / 0.875f;
-                   if (level < 0 || level >= 3) return Rgba{0, 0, 0, 0};
-                   return water[static_cast<int>(level)];
-                 });
-      board.Blit(bands, 100 + slot * 185 - turnedGlass.Width() / 2, 80);
-      turnedShine.Fill([](Vec) { return 1.f; }, [&](Vec p) { return sample(shine, p); });
-      board.Blit(turnedShine, 100 + slot * 185 - turnedGlass.Width() / 2, 80);
+      const PosedBottle posed = PoseBottle(s, 100, tilt, water);
+      board.Blit(posed.picture, 100 + slot * 185 - posed.picture.Width() / 2, 80);
       ++slot;
     }
   }
@@ -333,16 +310,7 @@ int PreviewGoods(const std::string& out) {
   board.Fill([](Vec) { return 1.f; }, [](Vec p) { return p.x < 270 ? Hex(0xF4F1FA) : Hex(0x1E2346); });
   int x = 10, y = 10, row = 0;
   for (const Canvas& full : pictures) {
-    Canvas half(full.Width() / 2, full.Height() / 2);
-    half.Fill([](Vec) { return 1.f; }, [&](Vec p) {
-      Rgba sum{};
-      for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) {
-          Rgba s = full.At(static_cast<int>(p.x) * 2 + dx, static_cast<int>(p.y) * 2 + dy);
-          sum = {sum.r + s.r * s.a / 4, sum.g + s.g * s.a / 4, sum.b + s.b * s.a / 4, sum.a + s.a / 4};
-        }
-      return sum.a > 0 ? Rgba{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} : Rgba{};
-    });
+    const Canvas half = Scaled(full, full.Width() / 2, full.Height() / 2);
     if (x + half.Width() > 530) {
       x = 10;
       y += row + 10;
@@ -354,6 +322,43 @@ int PreviewGoods(const std::string& out) {
   }
   return board.SavePng(out) ? 0 : 1;
 }
+
+namespace {
+
+int Ui(const std::filesystem::path& resources) {
+  const std::filesystem::path dir = resources / "Textures" / "UI";
+  std::filesystem::create_directories(dir);
+  engine::text::TextSystem text;
+  bool ok = true;
+  for (const ui::UiPicture& p : ui::DrawUiPictures(text)) {
+    ok &= p.picture.SavePng((dir / (p.name + ".png")).string(), p.dither, true);
+    ok &= WriteJson(dir / (p.name + ".json"), ui::SettingsOf(p));
+  }
+  return ok ? 0 : 1;
+}
+
+// The mock screens side by side, five to a row: at full size in OUT and at half size beside it.
+int PreviewUi(const std::filesystem::path& out) {
+  engine::text::TextSystem text;
+  const std::vector<ui::UiPicture> set = ui::DrawUiPictures(text);
+  const std::vector<Canvas> screens = ui::MockScreens(set, text);
+  const int w = screens[0].Width(), h = screens[0].Height(), across = 5;
+  const int rows = (static_cast<int>(screens.size()) + across - 1) / across;
+  Canvas sheet(w * across, h * rows), half(w / 2 * across, h / 2 * rows);
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const int col = static_cast<int>(i) % across, row = static_cast<int>(i) / across;
+    sheet.Blit(screens[i], col * w, row * h);
+    half.Blit(Scaled(screens[i], w / 2, h / 2), col * w / 2, row * h / 2);
+  }
+  std::filesystem::path small = out;
+  small.replace_filename(out.stem().string() + "-540" + out.extension().string());
+  return sheet.SavePng(out.string()) && half.SavePng(small.string()) ? 0 : 1;
+}
+
+// The committed set stays within a few megabytes.
+constexpr std::uintmax_t kUiBudgetBytes = 3u << 20;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string command = argc > 1 ? argv[1] : "";
@@ -386,8 +391,12 @@ int main(int argc, char** argv) {
   if (command == "check-palette" && argc == 3) return CheckPalette(argv[2]);
   if (command == "goods" && argc == 3) return Goods(argv[2]);
   if (command == "preview-goods" && argc == 3) return PreviewGoods(argv[2]);
+  if (command == "ui" && argc == 3) return Ui(argv[2]);
+  if (command == "preview-ui" && argc == 3) return PreviewUi(argv[2]);
+  if (command == "check-ui" && argc == 3) return ui::CheckUiFolder(argv[2], kUiBudgetBytes);
   std::fprintf(stderr,
                "usage: decant-art draw RESOURCES_DIR | preview OUT.png | templates ASSETS_DIR | geometry |\n"
-               "       palette COUNT [#RRGGBB...] | check-palette FILE | goods ASSETS_DIR | preview-goods OUT.png\n");
+               "       palette COUNT [#RRGGBB...] | check-palette FILE | goods ASSETS_DIR | preview-goods OUT.png |\n"
+               "       ui RESOURCES_DIR | preview-ui OUT.png | check-ui DIR\n");
   return 2;
 }
