@@ -6,6 +6,8 @@ namespace engine::render {
 
 void DrawContext::Begin(RenderBackend& backend, const Camera* camera) {
   backend_ = &backend;
+  ++pass_;
+  clip_.reset();
   width_ = backend.Width();
   height_ = backend.Height();
   hasCamera_ = camera != nullptr && width_ > 0 && height_ > 0;
@@ -55,6 +57,23 @@ void DrawContext::AddMaskPiece(int backOrder, int frontOrder, std::span<const Ve
 
 void DrawContext::DrawPolygon(const Texture* texture, std::span<const ClipVertex> polygon, Color color,
                               std::optional<int> maskedOrder) {
+  if (clip_) {
+    const Vec2 box[4] = {clip_->min, {clip_->max.x, clip_->min.y}, clip_->max, {clip_->min.x, clip_->max.y}};
+    bool inside = true;
+    for (const ClipVertex& v : polygon)
+      inside = inside && v.position.x >= clip_->min.x && v.position.x <= clip_->max.x &&
+               v.position.y >= clip_->min.y && v.position.y <= clip_->max.y;
+    if (!inside) {
+      // The cut polygon lives in the clipper's buffers, which masking would reuse: keep a copy.
+      const auto cut = clipper_.Clip(polygon, box);
+      clipped_.assign(cut.begin(), cut.end());
+      const auto saved = clip_;
+      clip_.reset();
+      DrawPolygon(texture, clipped_, color, maskedOrder);
+      clip_ = saved;
+      return;
+    }
+  }
   if (!maskedOrder) {
     Emit(texture, polygon, color);
     return;

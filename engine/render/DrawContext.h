@@ -8,6 +8,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/Affine2D.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +37,17 @@ class DrawContext {
     nodeZ_ = z;
   }
 
+  // Counts drawing passes: what a pass works out once may be kept until the count moves on.
+  std::uint64_t Pass() const { return pass_; }
+
+  // Polygons drawn from here on show only inside this box of backend pixels (a scroll list's
+  // viewport); none lifts it. Begin lifts it too.
+  struct ClipBox {
+    Vec2 min, max;
+    constexpr bool operator==(const ClipBox&) const = default;
+  };
+  void SetClip(std::optional<ClipBox> clip) { clip_ = clip; }
+
   // The canvas whose graphics are being drawn, or null while drawing the world.
   const Drawable* CurrentCanvas() const { return canvas_; }
   void SetCanvas(const Drawable* canvas) { canvas_ = canvas; }
@@ -44,8 +56,8 @@ class DrawContext {
   // sprites with back < sorting order <= front.
   void AddMaskPiece(int backOrder, int frontOrder, std::span<const Vec2> piece);
 
-  // A convex polygon in backend pixels. With `maskedOrder` it is drawn only inside the masks that
-  // cover that order.
+  // A convex polygon in backend pixels, inside the clip. With `maskedOrder` it is drawn only inside
+  // the masks that cover that order.
   void DrawPolygon(const Texture* texture, std::span<const ClipVertex> polygon, Color color,
                    std::optional<int> maskedOrder = std::nullopt);
   // Triangles with their own vertex colours, never masked.
@@ -64,6 +76,8 @@ class DrawContext {
   void Flush();
 
   RenderBackend* backend_ = nullptr;
+  std::uint64_t pass_ = 0;
+  std::optional<ClipBox> clip_;
   Camera::View view_;
   bool hasCamera_ = false;
   // An orthographic view is affine: backend = rows . (x, y, z) + offset, worked out once a frame.
@@ -80,6 +94,7 @@ class DrawContext {
   std::optional<int> piecesOrder_;
   std::vector<std::size_t> pieces_;
   PolygonClipper clipper_;
+  std::vector<ClipVertex> clipped_;
   const Texture* batchTexture_ = nullptr;
   std::vector<Vertex> batchVertices_;
   std::vector<int> batchIndices_;

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/DrawContext.h"
 #include "engine/render/RenderSystem.h"
 
 #include <cmath>
@@ -19,6 +20,14 @@ UiRect Canvas::Rect() const {
   const auto& screen = render::RenderSystem::Current();
   const float scale = ScaleFactor();
   return {{0, 0}, {static_cast<float>(screen.Width()) / scale, static_cast<float>(screen.Height()) / scale}};
+}
+
+UiLayout& Canvas::PassLayout(const render::DrawContext& context) const {
+  if (!passLayout_ || pass_ != context.Pass()) {
+    passLayout_.emplace(*this);
+    pass_ = context.Pass();
+  }
+  return *passLayout_;
 }
 
 }  // namespace engine::ui
