@@ -43,6 +43,11 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Canvas>("Canvas", [](Canvas& c, FieldReader& f) {
     f.Read("sortingOrder", c.sortingOrder);
     f.Read("referenceResolution", c.referenceResolution);
+    static constexpr std::array<std::pair<std::string_view, Canvas::ScreenMatchMode>, 3> kModes{
+        {{"MatchWidthOrHeight", Canvas::ScreenMatchMode::MatchWidthOrHeight},
+         {"Expand", Canvas::ScreenMatchMode::Expand},
+         {"Shrink", Canvas::ScreenMatchMode::Shrink}}};
+    ReadChoice(f, "screenMatchMode", c.screenMatchMode, kModes);
     f.Read("matchWidthOrHeight", c.matchWidthOrHeight);
   });
   registry.Register<GraphicRaycaster>("GraphicRaycaster");

@@ -8,6 +8,8 @@
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
+#include "packages/resframe/ResFrameComponents.h"
+#include "packages/resframe/UIScript.h"
 
 namespace Game {
 
@@ -17,8 +19,10 @@ void Setup(engine::Engine& engine) {
   components.Register<LoadControl>("LoadControl");
   Water::RegisterPuzzleComponents(components);
   Common::RegisterCommonComponents(components);
+  MarlResFrame::UI::RegisterResFrameComponents(components);
   Water::AddPuzzleScript(engine.Scripts());
   AddNetScript(engine.Scripts());
+  MarlResFrame::UI::AddUIScript(engine.Scripts());
 }
 
 }  // namespace Game
