@@ -4,7 +4,7 @@
 #include <string_view>
 
 const char* const kUsage =
-    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute]\n"
+    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
@@ -12,7 +12,9 @@ const char* const kUsage =
     "  --assets DIR     the content folder (default: assets next to the source tree)\n"
     "  --seed N         seed of the random numbers\n"
     "  --levels FILE    play this plain JSON level list instead of the packaged levels\n"
-    "  --mute           sound off (headless runs are always silent)\n";
+    "  --mute           sound off (headless runs are always silent)\n"
+    "  --renderer R     how the window draws: auto (default: the graphics driver unless it only\n"
+    "                   rasterises in software), software or accelerated\n";
 
 namespace {
 
@@ -68,6 +70,19 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--levels") {
       if (!value(v)) return std::nullopt;
       options.levels = v;
+    } else if (arg == "--renderer") {
+      if (!value(v)) return std::nullopt;
+      using engine::render::WindowRenderer;
+      if (v == "auto") {
+        options.renderer = WindowRenderer::Auto;
+      } else if (v == "software") {
+        options.renderer = WindowRenderer::Software;
+      } else if (v == "accelerated") {
+        options.renderer = WindowRenderer::Accelerated;
+      } else {
+        error = "--renderer wants software, accelerated or auto, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
     } else if (arg == "--seed") {
       if (!value(v)) return std::nullopt;
       std::uint64_t seed = 0;

@@ -1,5 +1,7 @@
 #pragma once
 // The command line of decant.
+#include "engine/render/WindowRenderer.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +17,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::filesystem::path levels;  // a plain JSON level list instead of the packaged one
   bool mute = false;             // sound off
+  engine::render::WindowRenderer renderer = engine::render::WindowRenderer::Auto;
   bool help = false;
 };
 

@@ -1,10 +1,10 @@
 // decant: the game in a portrait window, or headless driven by a script (see kUsage).
 #include "HeadlessScreen.h"
 #include "Options.h"
+#include "WindowClock.h"
 
 #include "engine/boot/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/SdlEventPump.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
@@ -18,12 +18,10 @@
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -34,27 +32,6 @@ int Fail(int status, const std::string& message) {
   std::cerr << "decant: " << message << "\n";
   return status;
 }
-
-// One frame of the windowed game: events, the real time since the last frame, and a pause that
-// holds the target frame rate.
-class WindowClock {
- public:
-  bool Frame(engine::Engine& engine) {
-    using namespace std::chrono;
-    if (!engine::SdlEventPump::Poll(engine.GetInput())) return false;
-    const auto now = steady_clock::now();
-    const double delta = std::min(duration<double>(now - last_).count(), 0.1);
-    last_ = now;
-    engine.Frame(delta);
-    const int fps = engine.GetApp().GetTime().TargetFrameRate();
-    const auto next = now + duration_cast<steady_clock::duration>(duration<double>(1.0 / (fps > 0 ? fps : 60)));
-    std::this_thread::sleep_until(next);
-    return true;
-  }
-
- private:
-  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-};
 
 // A headless run rasterises only the frames it takes screenshots of.
 class HeadlessRunner : public engine::ScriptRunner {
@@ -115,7 +92,8 @@ int main(int argc, char** argv) {
   if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::unique_ptr<engine::render::RenderBackend> backend =
       options->headless ? engine::render::SdlBackend::OpenOffscreen(options->width, options->height, error)
-                        : engine::render::SdlBackend::OpenWindow("Decant", options->width, options->height, error);
+                        : engine::render::SdlBackend::OpenWindow("Decant", options->width, options->height, error,
+                                                                 options->renderer);
   if (!backend) return Fail(kPlatformError, "cannot open the screen: " + error);
   HeadlessScreen* headlessScreen = nullptr;
   if (options->headless) {

@@ -1,8 +1,10 @@
 // One frame of a board-sized scene: 20 masked bottles of 10 sprites each (200 sprites), 20 tweens
 // moving bottles and 20 routines running, on the null backend (logic only) and drawn offscreen at
-// 540 x 960 with the software renderer.
+// 540 x 960 with the software renderer; and the same scene standing still, whose frames show
+// nothing new and are not drawn again.
 #include "engine/boot/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,7 +39,7 @@ Routine Spin(Busy& owner) {
 }
 
 // 5 rows of 4 bottles; each bottle: a mask, the glass and 9 bands inside the mask.
-void BuildBoard() {
+void BuildBoard(bool moving) {
   auto& cam = Node::Create("Camera").AddComponent<Camera>();
   cam.GetNode().SetLocalPosition({0, 0, -10});
   cam.orthographicSize = 5;
@@ -61,17 +63,20 @@ void BuildBoard() {
       sr.maskInteraction = MaskInteraction::VisibleInsideMask;
       sr.GetNode().SetLocalPosition({0, -0.8f + 0.2f * static_cast<float>(b), 0});
     }
-    // Long enough to run for the whole measurement.
-    tween::Move(bottle, bottle.LocalPosition() + Vec3{0, 0.5f, 0}, 1e6f);
+    // Long enough to run for the whole measurement, and moving the bottles a little every frame.
+    if (moving) tween::Move(bottle, bottle.LocalPosition() + Vec3{0, 1e3f, 0}, 1e5f);
     auto& busy = bottle.AddComponent<Busy>();
     busy.StartRoutine(Spin(busy));
   }
 }
 
-void RunFrames(benchmark::State& state, Engine& engine) {
-  BuildBoard();
+void RunFrames(benchmark::State& state, Engine& engine, bool moving = true) {
+  BuildBoard(moving);
   engine.Frames(3);
+  const int presented = engine.Render().PresentedFrames();
   for (auto _ : state) engine.Frame();
+  state.counters["presented"] =
+      benchmark::Counter(engine.Render().PresentedFrames() - presented, benchmark::Counter::kAvgIterations);
 }
 
 void BM_FrameNullBackend(benchmark::State& state) {
@@ -80,7 +85,7 @@ void BM_FrameNullBackend(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameNullBackend)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameOffscreen540x960(benchmark::State& state) {
+void FramesOffscreen(benchmark::State& state, bool moving) {
   std::string error;
   EngineOptions options;
   options.backend = SdlBackend::OpenOffscreen(540, 960, error);
@@ -89,8 +94,13 @@ void BM_FrameOffscreen540x960(benchmark::State& state) {
     return;
   }
   Engine engine(std::move(options));
-  RunFrames(state, engine);
+  RunFrames(state, engine, moving);
 }
+
+void BM_FrameOffscreen540x960(benchmark::State& state) { FramesOffscreen(state, true); }
 BENCHMARK(BM_FrameOffscreen540x960)->Unit(benchmark::kMicrosecond);
+
+void BM_StillFrameOffscreen540x960(benchmark::State& state) { FramesOffscreen(state, false); }
+BENCHMARK(BM_StillFrameOffscreen540x960)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -86,4 +86,15 @@ bool SdlEventPump::Poll(Input& input) {
   return open;
 }
 
+bool SdlEventPump::WaitUntil(Input& input, std::chrono::steady_clock::time_point deadline) {
+  using namespace std::chrono;
+  for (;;) {
+    const auto left = ceil<milliseconds>(deadline - steady_clock::now());
+    if (left.count() <= 0) return true;
+    if (!SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()))) continue;
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_MOUSEMOTION - 1) || SDL_HasEvents(SDL_MOUSEMOTION + 1, SDL_LASTEVENT)) return true;
+    if (!Poll(input)) return false;
+  }
+}
+
 }  // namespace engine

@@ -24,6 +24,9 @@ class RenderBackend {
   // `texture` may be null for plain coloured triangles; three indices per triangle.
   virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
   virtual void Present() = 0;
+  // True once after the target lost what was last presented (a window uncovered, resized or
+  // restored): the next frame is then presented even if nothing in it changed.
+  virtual bool TakeLostFrame() { return false; }
 
   // The pixels drawn since the last BeginFrame.
   virtual bool ReadPixels(Texture& into, std::string& error) = 0;

@@ -12,7 +12,7 @@
 namespace engine::render {
 
 RenderSystem::RenderSystem(App& app, std::unique_ptr<RenderBackend> backend)
-    : app_(app), backend_(std::move(backend)) {
+    : app_(app), backend_(std::move(backend)), screenWidth_(backend_->Width()), screenHeight_(backend_->Height()) {
   hook_ = app_.Loop().AddHook(FramePhase::Draw, [this] { DrawFrame(); });
 }
 
@@ -25,6 +25,33 @@ RenderSystem& RenderSystem::Install(App& app, std::unique_ptr<RenderBackend> bac
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
   assert(backend);
   backend_ = std::move(backend);
+  stale_ = true;
+  NoticeScreenSize();
+}
+
+bool RenderSystem::SetScreenSize(int width, int height, std::string& error) {
+  if (!backend_->Resize(width, height, error)) return false;
+  NoticeScreenSize();
+  return true;
+}
+
+int RenderSystem::AddScreenSizeListener(std::function<void()> listener) {
+  sizeListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void RenderSystem::RemoveScreenSizeListener(int id) {
+  std::erase_if(sizeListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RenderSystem::NoticeScreenSize() {
+  if (backend_->Width() == screenWidth_ && backend_->Height() == screenHeight_) return;
+  screenWidth_ = backend_->Width();
+  screenHeight_ = backend_->Height();
+  stale_ = true;
+  // A copy: a listener may add or remove listeners.
+  const auto listeners = sizeListeners_;
+  for (const auto& [id, listener] : listeners) listener();
 }
 
 RenderSystem& RenderSystem::Current() { return App::Current().Service<RenderSystem>(); }
@@ -85,11 +112,13 @@ void RenderSystem::Collect() {
 }
 
 void RenderSystem::Render() {
+  NoticeScreenSize();
   Collect();
   drawn_.clear();
   const Camera* camera = MainCamera();
-  backend_->BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-  context_.Begin(*backend_, camera);
+  recorder_.Start(*backend_);
+  recorder_.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+  context_.Begin(recorder_, camera);
   if (context_.HasCamera()) {
     for (const Item& mask : masks_) {
       context_.SetNode(mask.world, mask.z);
@@ -117,11 +146,19 @@ void RenderSystem::Render() {
 
 void RenderSystem::DrawFrame() {
   Render();
+  if (backend_->TakeLostFrame()) stale_ = true;
+  if (!stale_ && !recorder_.Changed()) return;
+  recorder_.Replay(*backend_);
   backend_->Present();
+  recorder_.MarkPresented();
+  stale_ = false;
+  ++presented_;
 }
 
+// Always drawn afresh: the pixels are those a presented frame of this state has.
 bool RenderSystem::CaptureFrame(Texture& into, std::string& error) {
   Render();
+  recorder_.Replay(*backend_);
   return backend_->ReadPixels(into, error);
 }
 

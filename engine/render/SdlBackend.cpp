@@ -1,11 +1,15 @@
 #include "engine/render/SdlBackend.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/GlDriver.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <optional>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine::render {
 namespace {
@@ -37,7 +41,6 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 
 struct SdlBackend::Staging {
   std::vector<SDL_Vertex> vertices;
-  std::vector<std::uint8_t> texels;
   std::vector<Span> spans;
   SDL_Color spanColor{};
   std::vector<SDL_Rect> rects;
@@ -47,7 +50,8 @@ struct SdlBackend::Staging {
 
 SdlBackend::SdlBackend() : staging_(std::make_unique<Staging>()) {}
 
-std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const std::string& title, int width, int height, std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const std::string& title, int width, int height, std::string& error,
+                                                   WindowRenderer renderer) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
@@ -60,15 +64,52 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const std::string& title, int
     error = SDL_GetError();
     return nullptr;
   }
-  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!backend->renderer_) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  if (!backend->CreateWindowRenderer(renderer, error)) return nullptr;
+  SDL_AddEventWatch(&SdlBackend::WatchWindow, backend.get());
   backend->FinishSetup();
   return backend;
 }
+
+bool SdlBackend::CreateWindowRenderer(WindowRenderer renderer, std::string& error) {
+  const bool software = renderer == WindowRenderer::Software || (renderer == WindowRenderer::Auto && GlDriver::OnlySoftware());
+  if (!software) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    const std::string driver = renderer_ ? GlDriver::CurrentRenderer() : "";
+    if (renderer == WindowRenderer::Auto && GlDriver::IsSoftwareRasteriser(driver)) {
+      Log::Debug("window: OpenGL is {0}; drawing with the software renderer", driver);
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+  }
+  if (!renderer_) {
+    // Without this SDL would try OpenGL for the window's surface, loading the driver after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    error = SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+int SdlBackend::WatchWindow(void* backend, SDL_Event* event) {
+  auto* self = static_cast<SdlBackend*>(backend);
+  if (event->type != SDL_WINDOWEVENT || event->window.windowID != self->WindowId()) return 0;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      self->lostFrame_ = true;
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+bool SdlBackend::TakeLostFrame() { return std::exchange(lostFrame_, false); }
 
 std::unique_ptr<SdlBackend> SdlBackend::OpenOffscreen(int width, int height, std::string& error) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
@@ -109,6 +150,7 @@ void SdlBackend::FinishSetup() {
 }
 
 SdlBackend::~SdlBackend() {
+  if (window_) SDL_DelEventWatch(&SdlBackend::WatchWindow, this);
   DropUploads();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -117,7 +159,8 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::DropUploads() {
-  for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
+  for (auto& [id, upload] : uploads_)
+    if (upload.texture) SDL_DestroyTexture(upload.texture);
   uploads_.clear();
   for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
   scaled_.clear();
@@ -137,29 +180,33 @@ SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectang
     return &it->second;
   }
   if (it == scaled_.end() && scaled_.size() >= kMaxScaledCopies) return nullptr;
-  // Nearest texels, as the renderer's own scaled copy takes them.
-  std::vector<Uint32> texels(static_cast<std::size_t>(width) * height);
-  const auto& pixels = texture.Pixels();
-  bool opaque = true;
-  for (int y = 0; y < height; ++y) {
-    const int ty = rect.sy + static_cast<int>((static_cast<long long>(y) * rect.sh) / height);
-    for (int x = 0; x < width; ++x) {
-      const int tx = rect.sx + static_cast<int>((static_cast<long long>(x) * rect.sw) / width);
-      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(ty) * texture.Width() + tx) * 4];
-      texels[static_cast<std::size_t>(y) * width + x] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | p[2];
-      opaque = opaque && p[3] == 255;
-    }
-  }
   if (it == scaled_.end()) {
     SDL_Texture* made =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     it = scaled_.emplace(key, Upload{made}).first;
   }
   Upload& copy = it->second;
-  SDL_UpdateTexture(copy.texture, nullptr, texels.data(), width * 4);
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(copy.texture, nullptr, &locked, &pitch) != 0) return nullptr;
+  // Nearest texels, as the renderer's own scaled copy takes them, written straight into the copy.
+  const auto& pixels = texture.Pixels();
+  bool opaque = true;
+  for (int y = 0; y < height; ++y) {
+    const int ty = rect.sy + static_cast<int>((static_cast<long long>(y) * rect.sh) / height);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
+    for (int x = 0; x < width; ++x) {
+      const int tx = rect.sx + static_cast<int>((static_cast<long long>(x) * rect.sw) / width);
+      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(ty) * texture.Width() + tx) * 4];
+      row[x] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | p[2];
+      opaque = opaque && p[3] == 255;
+    }
+  }
+  SDL_UnlockTexture(copy.texture);
   copy.version = texture.Version();
+  copy.uploaded = texture.Version();
   copy.opaque = opaque;
   copy.lastUsedFrame = frame_;
   return &copy;
@@ -193,7 +240,7 @@ void SdlBackend::BeginFrame(Color clear) {
   ++frame_;
   const auto idle = [this](auto& entry) {
     if (frame_ - entry.second.lastUsedFrame < kUploadIdleFrames) return false;
-    SDL_DestroyTexture(entry.second.texture);
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return true;
   };
   std::erase_if(uploads_, idle);
@@ -206,17 +253,7 @@ SdlBackend::Upload* SdlBackend::Uploaded(const Texture& texture) {
   if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
   Upload& upload = uploads_[texture.Id()];
   upload.lastUsedFrame = frame_;
-  if (upload.texture && upload.version == texture.Version()) return &upload;
-  int w = 0, h = 0;
-  if (upload.texture) SDL_QueryTexture(upload.texture, nullptr, nullptr, &w, &h);
-  if (!upload.texture || w != texture.Width() || h != texture.Height()) {
-    if (upload.texture) SDL_DestroyTexture(upload.texture);
-    upload.texture = SDL_CreateTexture(renderer_, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
-                                       SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
-    if (!upload.texture) return nullptr;
-    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
-    upload.blending = true;
-  }
+  if (upload.version == texture.Version()) return &upload;
   const auto& pixels = texture.Pixels();
   upload.opaque = true;
   for (std::size_t i = 3; i < pixels.size() && upload.opaque; i += 4) upload.opaque = pixels[i] == 255;
@@ -224,18 +261,38 @@ SdlBackend::Upload* SdlBackend::Uploaded(const Texture& texture) {
   for (std::size_t i = 4; i < pixels.size() && upload.uniform; i += 4)
     upload.uniform = std::memcmp(&pixels[i], pixels.data(), 4) == 0;
   if (upload.uniform) std::memcpy(upload.texel, pixels.data(), 4);
+  upload.version = texture.Version();
+  return &upload;
+}
+
+SDL_Texture* SdlBackend::TextureOf(Upload& upload, const Texture& texture) {
+  if (upload.texture && upload.uploaded == texture.Version()) return upload.texture;
+  int w = 0, h = 0;
+  if (upload.texture) SDL_QueryTexture(upload.texture, nullptr, nullptr, &w, &h);
+  if (!upload.texture || w != texture.Width() || h != texture.Height()) {
+    if (upload.texture) SDL_DestroyTexture(upload.texture);
+    upload.texture = SDL_CreateTexture(renderer_, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                                       software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       texture.Width(), texture.Height());
+    if (!upload.texture) return nullptr;
+    SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    upload.blending = true;
+  }
   const int pitch = texture.Width() * 4;
   if (software_) {
-    // The software renderer copies texels as they are: give them the target's own format.
-    staging_->texels.resize(texture.Pixels().size());
+    // The software renderer copies texels as they are: give them the target's own format, converted
+    // straight into the texture.
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (SDL_LockTexture(upload.texture, nullptr, &locked, &lockedPitch) != 0) return nullptr;
     SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(), pitch,
-                      SDL_PIXELFORMAT_ARGB8888, staging_->texels.data(), pitch);
-    SDL_UpdateTexture(upload.texture, nullptr, staging_->texels.data(), pitch);
+                      SDL_PIXELFORMAT_ARGB8888, locked, lockedPitch);
+    SDL_UnlockTexture(upload.texture);
   } else {
     SDL_UpdateTexture(upload.texture, nullptr, texture.Pixels().data(), pitch);
   }
-  upload.version = texture.Version();
-  return &upload;
+  upload.uploaded = texture.Version();
+  return upload.texture;
 }
 
 // An opaque texture drawn without transparency is a plain copy, far cheaper than a blend on the
@@ -259,7 +316,7 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
   Upload* upload = texture ? Uploaded(*texture) : nullptr;
   if (texture && !upload) return;
   if (!software_) {
-    DrawGeometry(upload, indices);
+    DrawGeometry(texture, upload, indices);
     return;
   }
   // Runs of triangles between the rectangles keep their order.
@@ -287,7 +344,18 @@ void SdlBackend::DrawRun(const Texture* texture, Upload* upload, std::span<const
   if (indices.empty()) return;
   SDL_GetRendererOutputSize(renderer_, &staging_->width, &staging_->height);
   if (upload && !upload->uniform) {
-    if (!CopyUprightRows(*texture, *upload, indices)) DrawGeometry(upload, indices);
+    // Polygon by polygon (a fan of triangles around its first vertex): one run holds every band
+    // of a bottle, each in its own colour and at its own place in the texture.
+    std::size_t geometry = 0;  // the first triangle not drawn yet that goes as geometry
+    for (std::size_t t = 0; t < indices.size();) {
+      std::size_t end = t + 3;
+      while (end + 3 <= indices.size() && indices[end] == indices[t]) end += 3;
+      // What waits for geometry goes first, in case this polygon is copied now.
+      DrawGeometry(texture, upload, indices.subspan(geometry, t - geometry));
+      geometry = CopyUprightRows(*texture, *upload, indices.subspan(t, end - t)) ? end : t;
+      t = end;
+    }
+    DrawGeometry(texture, upload, indices.subspan(geometry));
     return;
   }
   const SDL_Vertex* v = staging_->vertices.data();
@@ -298,14 +366,14 @@ void SdlBackend::DrawRun(const Texture* texture, Upload* upload, std::span<const
       FillSpans(upload);
       continue;
     }
-    DrawGeometry(upload, indices.subspan(geometry, t - geometry));
+    DrawGeometry(texture, upload, indices.subspan(geometry, t - geometry));
     geometry = t + 3;
     if (!staging_->spans.empty() && !SameColor(staging_->spanColor, color)) FillSpans(upload);
     staging_->spanColor = color;
     AddSpans(&indices[t]);
   }
   FillSpans(upload);
-  DrawGeometry(upload, indices.subspan(geometry));
+  DrawGeometry(texture, upload, indices.subspan(geometry));
 }
 
 void SdlBackend::AddSpans(const int* triangle) {
@@ -388,6 +456,8 @@ bool SdlBackend::CopyUprightRows(const Texture& texture, Upload& upload, std::sp
     const Rectangle whole{0, 0, texture.Width(), texture.Height(), x, y, w, h, {}};
     from = ScaledCopy(texture, whole, width, height);
     if (!from) return false;
+  } else if (!TextureOf(upload, texture)) {
+    return false;
   }
   for (std::size_t t = 0; t + 3 <= indices.size(); t += 3) AddSpans(&indices[t]);
   JoinSpans();
@@ -422,10 +492,12 @@ void SdlBackend::FillSpans(const Upload* upload) {
   if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlBackend::DrawGeometry(Upload* upload, std::span<const int> indices) {
+void SdlBackend::DrawGeometry(const Texture* texture, Upload* upload, std::span<const int> indices) {
   if (indices.empty()) return;
+  SDL_Texture* texels = upload ? TextureOf(*upload, *texture) : nullptr;
+  if (upload && !texels) return;
   if (upload) SetBlending(*upload, true);
-  SDL_RenderGeometry(renderer_, upload ? upload->texture : nullptr, staging_->vertices.data(),
+  SDL_RenderGeometry(renderer_, texels, staging_->vertices.data(),
                      static_cast<int>(staging_->vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
@@ -492,18 +564,20 @@ void SdlBackend::CopyRectangle(const Texture* texture, Upload* upload, const Rec
   const int width = static_cast<int>(std::round(rect.x + rect.w) - x0);
   const int height = static_cast<int>(std::round(rect.y + rect.h) - y0);
   if (width <= 0 || height <= 0) return;
+  Upload* from = upload;
   if (width != source.w || height != source.h) {
     if (Upload* copy = ScaledCopy(*texture, rect, width, height)) {
-      upload = copy;
+      from = copy;
       source = {0, 0, width, height};
     }
   }
+  if (from == upload && !TextureOf(*upload, *texture)) return;
   target = {x0, y0, static_cast<float>(width), static_cast<float>(height)};
   const Uint8 alpha = ToByte(c.a);
-  SetBlending(*upload, !(upload->opaque && alpha == 255));
-  SDL_SetTextureColorMod(upload->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-  SDL_SetTextureAlphaMod(upload->texture, alpha);
-  SDL_RenderCopyF(renderer_, upload->texture, &source, &target);
+  SetBlending(*from, !(from->opaque && alpha == 255));
+  SDL_SetTextureColorMod(from->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+  SDL_SetTextureAlphaMod(from->texture, alpha);
+  SDL_RenderCopyF(renderer_, from->texture, &source, &target);
 }
 
 std::optional<SdlBackend::Turned> SdlBackend::AsTurned(const Texture& texture, std::span<const Vertex> vertices,
@@ -566,6 +640,7 @@ void SdlBackend::CopyTurned(const Texture& texture, Upload& upload, const Turned
       source = {0, 0, width, height};
     }
   }
+  if (from == &upload && !TextureOf(upload, texture)) return;
   const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
   const SDL_FRect target{cx - static_cast<float>(width) / 2, cy - static_cast<float>(height) / 2,
                          static_cast<float>(width), static_cast<float>(height)};

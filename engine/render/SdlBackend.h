@@ -1,11 +1,12 @@
 #pragma once
 // The one SDL_Renderer path: drawing to a window, or offscreen with the software renderer on an
-// SDL surface (deterministic pixels; needs no video driver). Textures are uploaded on first use
-// and again when their version changes; uploads not used for a while are dropped. On the software
+// SDL surface (deterministic pixels; needs no video driver). Textures are uploaded when a drawing
+// first needs them and again when their version changes; uploads not used for a while are dropped. On the software
 // renderer, quads that stay axis-aligned rectangles are copied as rectangles, which its blitters
 // do many times faster than its triangle rasteriser; triangles of one colour over a texture of one
 // colour (the liquid bands cut to a bottle's round bottom) are filled as rows of pixels instead.
 #include "engine/render/RenderBackend.h"
+#include "engine/render/WindowRenderer.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,13 +19,15 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace engine::render {
 
 class SdlBackend : public RenderBackend {
  public:
   // A resizable window; nothing on failure, with the reason in `error`.
-  static std::unique_ptr<SdlBackend> OpenWindow(const std::string& title, int width, int height, std::string& error);
+  static std::unique_ptr<SdlBackend> OpenWindow(const std::string& title, int width, int height, std::string& error,
+                                                WindowRenderer renderer = WindowRenderer::Auto);
   static std::unique_ptr<SdlBackend> OpenOffscreen(int width, int height, std::string& error);
   ~SdlBackend() override;
 
@@ -34,32 +37,44 @@ class SdlBackend : public RenderBackend {
   void BeginFrame(Color clear) override;
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
   void Present() override;
+  bool TakeLostFrame() override;
   bool ReadPixels(Texture& into, std::string& error) override;
+
 
   // The window's id for matching SDL events, 0 offscreen.
   std::uint32_t WindowId() const;
 
  private:
+  // A texture's facts, and its SDL texture once a drawing needs it (a picture only ever drawn at
+  // another size is drawn from a scaled copy and never needs one).
   struct Upload {
     SDL_Texture* texture = nullptr;
     bool opaque = false;   // every texel has full alpha
     bool blending = true;  // the blend mode set on the texture
     bool uniform = false;  // every texel is `texel`
     std::uint8_t texel[4] = {255, 255, 255, 255};  // r, g, b, a
-    std::uint64_t version = 0;
+    std::uint64_t version = 0;   // of the texture the facts describe
+    std::uint64_t uploaded = 0;  // of the texture `texture` holds
     int lastUsedFrame = 0;
   };
 
   SdlBackend();
   bool CreateOffscreenTarget(int width, int height, std::string& error);
+  bool CreateWindowRenderer(WindowRenderer renderer, std::string& error);
+  // Notes the events that cost the window its pixels.
+  static int WatchWindow(void* backend, SDL_Event* event);
   void DropUploads();
-  // Null when the texture cannot be uploaded.
+  // The facts of `texture` up to date; null for an empty texture.
   Upload* Uploaded(const Texture& texture);
+  // The upload's SDL texture with the current texels, made or refreshed now; null when it cannot be.
+  SDL_Texture* TextureOf(Upload& upload, const Texture& texture);
   void SetBlending(Upload& upload, bool blending);
   void FinishSetup();
-  void DrawGeometry(Upload* upload, std::span<const int> indices);
+  void DrawGeometry(const Texture* texture, Upload* upload, std::span<const int> indices);
   // Triangles between the rectangles: those of one colour over a uniform texture (or none) become
-  // filled rows of pixels (pixel centres inside, as the rasteriser takes them), the rest geometry.
+  // filled rows of pixels (pixel centres inside, as the rasteriser takes them); over any other
+  // texture each polygon (a fan around its first vertex) is copied upright where it can be; the
+  // rest go as geometry.
   void DrawRun(const Texture* texture, Upload* upload, std::span<const int> indices);
   void AddSpans(const int* triangle);
   void FillSpans(const Upload* upload);
@@ -105,6 +120,7 @@ class SdlBackend : public RenderBackend {
   SDL_Renderer* renderer_ = nullptr;
   bool videoInitialised_ = false;
   bool software_ = false;
+  bool lostFrame_ = false;
   int frame_ = 0;
   std::unordered_map<std::uint64_t, Upload> uploads_;
   std::unordered_map<ScaleKey, Upload, ScaleKeyHash> scaled_;

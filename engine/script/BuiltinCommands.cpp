@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// The largest screen side `resize` takes, as --size does.
+constexpr long long kMaxScreenSide = 16384;
+
 Vec2 Pixel(const ScriptArgs& args) {
   args.Expect(2);
   return {static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
@@ -42,6 +45,12 @@ void BuiltinCommands::Add(ScriptRegistry& registry) {
     const auto key = KeyFromName(args.Text(0));
     if (!key) throw ScriptError("unknown key \"" + args.Text(0) + "\" (A-Z, Escape, Space)");
     return [k = *key](ScriptContext& ctx) { ctx.PressKey(k); };
+  });
+  registry.AddCommand("resize W H", [](const ScriptArgs& args) -> ScriptRegistry::Action {
+    args.Expect(2);
+    const int width = static_cast<int>(args.Int(0, 1, kMaxScreenSide));
+    const int height = static_cast<int>(args.Int(1, 1, kMaxScreenSide));
+    return [width, height](ScriptContext& ctx) { ctx.Resize(width, height); };
   });
   registry.AddCommand("dump", [](const ScriptArgs& args) -> ScriptRegistry::Action {
     args.Expect(0);

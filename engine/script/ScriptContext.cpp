@@ -2,6 +2,8 @@
 
 #include "engine/boot/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/script/ScriptArgs.h"
 
 namespace engine {
 
@@ -16,6 +18,12 @@ void ScriptContext::Tap(Vec2 screen) {
 }
 
 void ScriptContext::PressKey(Key key) { GetEngine().GetInput().QueueKeyDown(key); }
+
+void ScriptContext::Resize(int width, int height) {
+  std::string error;
+  if (!GetEngine().Render().SetScreenSize(width, height, error))
+    throw ScriptError("cannot resize the screen to " + std::to_string(width) + "x" + std::to_string(height) + ": " + error);
+}
 
 void ScriptContext::Wait(double seconds) {
   const Time& time = GetEngine().GetApp().GetTime();

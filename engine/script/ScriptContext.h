@@ -31,6 +31,8 @@ class ScriptContext {
   // Press, one frame, release (the release is seen by the next frame).
   void Tap(Vec2 screen);
   void PressKey(Key key);
+  // A new window or offscreen screen size in pixels; throws ScriptError when it cannot be had.
+  void Resize(int width, int height);
   // Steps frames until `seconds` of unscaled time have passed.
   void Wait(double seconds);
   // A script's top-left pixel as an engine screen point.

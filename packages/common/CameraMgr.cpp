@@ -1,5 +1,6 @@
 #include "packages/common/CameraMgr.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "packages/common/BaseGameModel.h"
@@ -29,6 +30,14 @@ ScreenSize Screen() {
 
 CameraMgr::~CameraMgr() {
   if (Instance == this) Instance = nullptr;
+  if (screenListener_ && engine::App::HasCurrent())
+    if (auto* screen = engine::App::Current().FindService<engine::render::RenderSystem>())
+      screen->RemoveScreenSizeListener(screenListener_);
+}
+
+void CameraMgr::Awake() {
+  if (auto* screen = engine::App::Current().FindService<engine::render::RenderSystem>())
+    screenListener_ = screen->AddScreenSizeListener([this] { Refresh(); });
 }
 
 void CameraMgr::Refresh() {

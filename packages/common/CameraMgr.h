@@ -2,7 +2,8 @@
 // Keeps a world box in view on every screen shape by setting the orthographic size (box in the
 // x-y or the x-z plane) or the field of view of the main camera and of any extra cameras: the
 // whole box stays visible ("contain", isIn) or fills the screen ("cover"). Every fit is followed
-// by RefreshCamMgrBounds on BaseGameModel, which moves the Cam_BoundsAnchors nodes.
+// by RefreshCamMgrBounds on BaseGameModel, which moves the Cam_BoundsAnchors nodes. The fit runs
+// again whenever the screen changes size, so a narrowed or widened window keeps the box in view.
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "packages/common/Bounds.h"
@@ -45,11 +46,14 @@ class CameraMgr : public engine::Component {
   void AddCamera(engine::render::Camera* camera);
 
  protected:
+  void Awake() override;
   void Start() override { Refresh(); }
 
  private:
   void SetOrthographicSize(float size);
   void SetFieldOfView(float degrees);
+
+  int screenListener_ = 0;
 };
 
 }  // namespace Common

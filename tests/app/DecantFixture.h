@@ -29,11 +29,12 @@ class DecantTest : public ::testing::Test {
   testsupport::TempDir tmp;
   const fs::path& dir = tmp.Path();
 
-  Outcome Decant(const std::string& script, const std::string& extra = "") {
+  // Headless, or in a window (on SDL's dummy video driver under CTest).
+  Outcome Decant(const std::string& script, const std::string& extra = "", bool headless = true) {
     const fs::path file = dir / "script.txt";
     std::ofstream(file) << script;
     const fs::path err = dir / "stderr.txt";
-    const std::string command = std::string(DECANT_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+    const std::string command = std::string(DECANT_BINARY) + (headless ? " --headless" : "") + " --data-dir " + (dir / "data").string() +
                                 " --script " + file.string() + " " + extra + " 2>" + err.string();
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");

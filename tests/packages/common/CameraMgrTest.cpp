@@ -56,7 +56,7 @@ TEST_F(CameraMgrTest, OrthographicContainAndCoverOnPortraitAndLandscape) {
 }
 
 TEST_F(CameraMgrTest, FitsBeforeTheFirstFrameAndGivesExtraCamerasTheSameValue) {
-  Screen(1080, 1920);
+  // On the engine's own 540 x 960 screen: resizing it would refit at once.
   auto& extra = Node::Create("Extra").AddComponent<render::Camera>();
   mgr->AddCamera(&extra);
   mgr->AddCamera(&extra);
@@ -65,6 +65,31 @@ TEST_F(CameraMgrTest, FitsBeforeTheFirstFrameAndGivesExtraCamerasTheSameValue) {
   engine.Frame();
   EXPECT_NEAR(camera->orthographicSize, 17.778f, 1e-3f);
   EXPECT_NEAR(extra.orthographicSize, 17.778f, 1e-3f);
+}
+
+TEST_F(CameraMgrTest, EveryChangeOfTheScreenSizeRefitsAndMovesTheAnchors) {
+  auto& top = Node::Create("Top").AddComponent<Cam_BoundsAnchors>();
+  top.cameraMgr = mgr;
+  top.anchors = {0.5f, 1};
+  engine.Frame();
+  mgr->bounds.center = {0, 1, 0};  // only a fit moves the anchor there
+  struct Case {
+    int w, h;
+    float size;
+  } cases[] = {
+      {270, 960, 10 * 960.f / 270.f},  // narrowed: the width decides
+      {1920, 1080, 10},                // landscape: the height decides
+      {540, 960, 10 * 960.f / 540.f},
+  };
+  for (const Case& c : cases) {
+    Screen(c.w, c.h);
+    EXPECT_NEAR(camera->orthographicSize, c.size, 1e-3f) << c.w << "x" << c.h;
+    EXPECT_EQ(top.GetNode().WorldPosition(), (Vec3{0, 11, 0})) << c.w << "x" << c.h;
+  }
+  // A manager that is gone no longer listens.
+  Node::Destroy(&mgr->GetNode());
+  engine.Frame();
+  Screen(300, 300);
 }
 
 TEST_F(CameraMgrTest, SetBoundsXChangesOnlyTheHalfWidthAndRefits) {

@@ -1,0 +1,177 @@
+// The windowed program as a player runs it, on the display in DISPLAY (for example `Xvfb :99`):
+// the time from starting the process to its first drawn frame, the share of one core it takes on
+// an idle board and during four pours (measured over 10 s from /proc/PID/stat), and its peak
+// resident memory (VmHWM) through five levels. Each runs `decant` with a script on its standard
+// input and a data folder of its own; without a display they are skipped.
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Eight bottles, four pours that can run one after another or all at once: 0>4, 1>5, 2>6, 3>7.
+constexpr const char* kFourPourLevel =
+    R"([{"lv":1,"bottles":[{"colorIndexs":[0,0,0,1]},{"colorIndexs":[1,1,1,0]},{"colorIndexs":[2,2,2,3]},)"
+    R"({"colorIndexs":[3,3,3,2]},{"colorIndexs":[]},{"colorIndexs":[]},{"colorIndexs":[]},{"colorIndexs":[]}]}])";
+
+// The program in a window of its own, fed a script, its dump lines read back.
+class Program {
+ public:
+  explicit Program(const std::string& script, const std::vector<std::string>& extra = {}) {
+    char pattern[] = "/tmp/decant-bench-XXXXXX";
+    if (mkdtemp(pattern)) dir_ = pattern;
+    std::vector<std::string> args{DECANT_BINARY, "--data-dir", (dir_ / "data").string(), "--script", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      (void)!freopen("/dev/null", "w", stderr);
+      close(in[1]);
+      close(out[0]);
+      unsetenv("SDL_VIDEODRIVER");
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    (void)!write(in[1], script.data(), script.size());
+    close(in[1]);
+    out_ = fdopen(out[0], "r");
+  }
+  ~Program() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_) fclose(out_);
+    std::error_code error;
+    if (!dir_.empty()) fs::remove_all(dir_, error);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  const fs::path& Dir() const { return dir_; }
+  // The next dump line; empty once the program has ended.
+  std::string ReadLine() {
+    char buffer[65536];
+    return out_ && fgets(buffer, sizeof buffer, out_) ? buffer : "";
+  }
+  // User and system time of the process so far, in seconds.
+  double CpuSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14) utime = std::stoll(field);
+      if (i == 15) stime = std::stoll(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  // VmHWM in megabytes (2^20 bytes).
+  double PeakResidentMb() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+  }
+
+ private:
+  fs::path dir_;
+  pid_t pid_ = -1;
+  FILE* out_ = nullptr;
+};
+
+bool NeedsDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY")) return true;
+  state.SkipWithError("needs a display: run under Xvfb (Xvfb :99 & DISPLAY=:99 bench_window)");
+  return false;
+}
+
+// From fork to the first dump line, which the script prints once the first frame is drawn.
+void BM_StartToFirstWindowFrame(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    Program game("frames 1\ndump\nquit\n");
+    if (game.ReadLine().empty()) {
+      state.SkipWithError("the program printed nothing");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_StartToFirstWindowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The share of one core over `seconds` of real time once the script's first dump line is out.
+void CpuShare(benchmark::State& state, const std::string& script, double seconds, bool fourPourLevel) {
+  if (!NeedsDisplay(state)) return;
+  for (auto _ : state) {
+    const fs::path levels = fs::temp_directory_path() / "decant-bench-four-pours.json";
+    std::ofstream(levels) << kFourPourLevel;
+    Program game(script, fourPourLevel ? std::vector<std::string>{"--levels", levels.string()} : std::vector<std::string>{});
+    if (game.ReadLine().empty()) {
+      state.SkipWithError("the program printed nothing");
+      return;
+    }
+    const double cpu = game.CpuSeconds();
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["cpu_percent"] = 100 * (game.CpuSeconds() - cpu) / wall;
+    state.counters["peak_rss_mb"] = game.PeakResidentMb();
+    fs::remove(levels);
+  }
+}
+
+void BM_IdleBoardCpu(benchmark::State& state) { CpuShare(state, "wait 3\ndump\nwait 30\n", 10, false); }
+BENCHMARK(BM_IdleBoardCpu)->Unit(benchmark::kSecond)->Iterations(1);
+
+// One pour after another, 2.5 s apart: four fill the 10 s.
+void BM_FourPoursCpu(benchmark::State& state) {
+  std::string script = "wait 3\ndump\n";
+  for (int i = 0; i < 4; ++i)
+    script += "tap-bottle " + std::to_string(i) + "\nwait 0.1\ntap-bottle " + std::to_string(i + 4) + "\nwait 2.4\n";
+  CpuShare(state, script + "wait 5\n", 10, true);
+}
+BENCHMARK(BM_FourPoursCpu)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Levels 1 to 5 (the developer key D moves on), each with its own background and bottle look.
+void BM_FiveLevelsPeakMemory(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  for (auto _ : state) {
+    std::string script = "wait 1.5\n";
+    for (int level = 2; level <= 5; ++level) script += "key D\nwait 1.5\n";
+    Program game(script + "dump\nwait 1\n");
+    if (game.ReadLine().find("\"level\":5") == std::string::npos) {
+      state.SkipWithError("the program did not reach level 5");
+      return;
+    }
+    state.counters["peak_rss_mb"] = game.PeakResidentMb();
+  }
+}
+BENCHMARK(BM_FiveLevelsPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

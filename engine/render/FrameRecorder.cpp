@@ -1,0 +1,53 @@
+#include "engine/render/FrameRecorder.h"
+
+#include <cstring>
+
+namespace engine::render {
+
+void FrameRecorder::Start(const RenderBackend& screen) {
+  recording_.width = screen.Width();
+  recording_.height = screen.Height();
+  recording_.clear = {};
+  recording_.batches.clear();
+  recording_.vertices.clear();
+  recording_.indices.clear();
+}
+
+bool FrameRecorder::Resize(int, int, std::string& error) {
+  error = "a recorded frame takes the screen's size";
+  return false;
+}
+
+void FrameRecorder::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  recording_.batches.push_back({texture, texture ? texture->Id() : 0, texture ? texture->Version() : 0,
+                                vertices.size(), indices.size()});
+  recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
+  recording_.indices.insert(recording_.indices.end(), indices.begin(), indices.end());
+}
+
+bool FrameRecorder::ReadPixels(Texture&, std::string& error) {
+  error = "a recorded frame keeps no pixels";
+  return false;
+}
+
+void FrameRecorder::Replay(RenderBackend& backend) const {
+  backend.BeginFrame(recording_.clear);
+  std::size_t vertex = 0, index = 0;
+  for (const Batch& batch : recording_.batches) {
+    backend.DrawTriangles(batch.texture, std::span(recording_.vertices).subspan(vertex, batch.vertexCount),
+                          std::span(recording_.indices).subspan(index, batch.indexCount));
+    vertex += batch.vertexCount;
+    index += batch.indexCount;
+  }
+}
+
+// Byte for byte: any change in any vertex, index or colour makes another frame.
+bool FrameRecorder::Frame::operator==(const Frame& o) const {
+  const auto same = [](const auto& a, const auto& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+  };
+  return width == o.width && height == o.height && std::memcmp(&clear, &o.clear, sizeof(Color)) == 0 &&
+         batches == o.batches && same(vertices, o.vertices) && same(indices, o.indices);
+}
+
+}  // namespace engine::render
