@@ -14,15 +14,17 @@ void Graphic::Draw(render::DrawContext& context) const {
   const Placement& placement = layout.Of(GetNode());
   if (placement.alpha <= 0) return;
   const float scale = layout.Scale();
+  // Each graphic sets the clip it needs, so neighbours under one mask share a batch.
+  std::optional<render::DrawContext::ClipBox> clip;
   if (placement.clip) {
     const UiRect box = placement.clip->Scaled(scale);
     if (box.Empty()) return;
-    context.SetClip(render::DrawContext::ClipBox{context.ScreenToBackend({box.min.x, box.max.y}),
-                                                 context.ScreenToBackend({box.max.x, box.min.y})});
+    clip = render::DrawContext::ClipBox{context.ScreenToBackend({box.min.x, box.max.y}),
+                                        context.ScreenToBackend({box.max.x, box.min.y})};
   }
+  context.SetClip(clip);
   UiPainter painter(context, placement, scale);
   Paint(painter);
-  context.SetClip(std::nullopt);
 }
 
 UiRect Graphic::ScreenRect() const {

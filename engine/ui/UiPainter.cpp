@@ -11,13 +11,13 @@ Vec2 UiPainter::ToBackend(Vec2 local) const { return context_.ScreenToBackend(pl
 
 void UiPainter::Rect(const render::Texture* texture, const UiRect& local, const UvRect& uv, Color color) {
   if (local.Empty()) return;
-  const std::array<render::ClipVertex, 4> quad{
-      render::ClipVertex{ToBackend(local.min), uv.At({0, 0})},
-      render::ClipVertex{ToBackend({local.max.x, local.min.y}), uv.At({1, 0})},
-      render::ClipVertex{ToBackend(local.max), uv.At({1, 1})},
-      render::ClipVertex{ToBackend({local.min.x, local.max.y}), uv.At({0, 1})},
-  };
-  context_.DrawPolygon(texture, quad, color);
+  // The quad's corners go round from the texture part's top-left: the rectangle's upper-left.
+  const render::Quad quad{{ToBackend({local.min.x, local.max.y}), ToBackend(local.max),
+                           ToBackend({local.max.x, local.min.y}), ToBackend(local.min)},
+                          {uv.lowerLeft.x, uv.upperRight.y},
+                          {uv.upperRight.x, uv.lowerLeft.y},
+                          color};
+  context_.DrawQuad(texture, quad);
 }
 
 void UiPainter::Polygon(const render::Texture* texture, std::span<const Vec2> local, std::span<const Vec2> uv,
@@ -39,13 +39,7 @@ void UiPainter::Texture(const render::Texture& texture, Vec2 localTopLeft, Color
   const Vec2 at = ToBackend(localTopLeft);
   const float x = std::round(at.x), y = std::round(at.y);
   const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
-  const std::array<render::ClipVertex, 4> quad{
-      render::ClipVertex{{x, y + th}, {0, 1}},
-      render::ClipVertex{{x + tw, y + th}, {1, 1}},
-      render::ClipVertex{{x + tw, y}, {1, 0}},
-      render::ClipVertex{{x, y}, {0, 0}},
-  };
-  context_.DrawPolygon(&texture, quad, color);
+  context_.DrawQuad(&texture, render::Quad{{Vec2{x, y}, Vec2{x + tw, y}, Vec2{x + tw, y + th}, Vec2{x, y + th}}, {0, 0}, {1, 1}, color});
 }
 
 }  // namespace engine::ui
