@@ -4,7 +4,7 @@
 #include <string_view>
 
 const char* const kUsage =
-    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R]\n"
+    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R] [--view NAME]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
@@ -14,7 +14,8 @@ const char* const kUsage =
     "  --levels FILE    play this plain JSON level list instead of the packaged levels\n"
     "  --mute           sound off (headless runs are always silent)\n"
     "  --renderer R     how the window draws: auto (default: the graphics driver unless it only\n"
-    "                   rasterises in software), software or accelerated\n";
+    "                   rasterises in software), software or accelerated\n"
+    "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n";
 
 namespace {
 
@@ -70,6 +71,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--levels") {
       if (!value(v)) return std::nullopt;
       options.levels = v;
+    } else if (arg == "--view") {
+      if (!value(v)) return std::nullopt;
+      options.view = v;
     } else if (arg == "--renderer") {
       if (!value(v)) return std::nullopt;
       using engine::render::WindowRenderer;

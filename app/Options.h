@@ -18,6 +18,7 @@ struct Options {
   std::filesystem::path levels;  // a plain JSON level list instead of the packaged one
   bool mute = false;             // sound off
   engine::render::WindowRenderer renderer = engine::render::WindowRenderer::Auto;
+  std::string view;  // a developer view to open at start
   bool help = false;
 };
 

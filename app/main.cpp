@@ -15,6 +15,7 @@
 #include "game/core/SceneType.h"
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
+#include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
 
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
   }
   Game::Setup(engine);
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
+  if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
+    return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");
 
   WindowClock clock;
   bool open = true;

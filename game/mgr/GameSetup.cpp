@@ -5,10 +5,12 @@
 #include "game/core/NetScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
+#include "game/ui/UISample.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
 #include "packages/resframe/ResFrameComponents.h"
+#include "packages/resframe/UIMgr.h"
 #include "packages/resframe/UIScript.h"
 
 namespace Game {
@@ -23,6 +25,7 @@ void Setup(engine::Engine& engine) {
   Water::AddPuzzleScript(engine.Scripts());
   AddNetScript(engine.Scripts());
   MarlResFrame::UI::AddUIScript(engine.Scripts());
+  MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISample>();
 }
 
 }  // namespace Game
