@@ -27,11 +27,11 @@ void Input::BeginFrame() {
   for (const Event& e : queue_) {
     switch (e.kind) {
       case Kind::Down:
-        pointer_ = e.screen;
+        pointer_ = pressAt_ = e.screen;
         pointerDown_ = pointerHeld_ = true;
         break;
       case Kind::Up:
-        pointer_ = e.screen;
+        pointer_ = releaseAt_ = e.screen;
         pointerUp_ = true;
         pointerHeld_ = false;
         break;

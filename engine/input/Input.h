@@ -41,6 +41,9 @@ class Input {
   bool PointerUp() const { return pointerUp_; }      // released this frame
   bool PointerHeld() const { return pointerHeld_; }
   Vec2 PointerPosition() const { return pointer_; }
+  // Where the pointer went down and up this frame (a frame may hold a release and the next press).
+  Vec2 PressPosition() const { return pressAt_; }
+  Vec2 ReleasePosition() const { return releaseAt_; }
   bool KeyDown(Key key) const { return keysDown_[static_cast<std::size_t>(key)]; }
   float WheelSteps() const { return wheel_; }       // this frame
   const std::string& TextTyped() const { return text_; }  // this frame, in order
@@ -64,6 +67,8 @@ class Input {
   int hook_ = 0;
   std::vector<Event> queue_;
   Vec2 pointer_{};
+  Vec2 pressAt_{};
+  Vec2 releaseAt_{};
   bool pointerDown_ = false;
   bool pointerUp_ = false;
   bool pointerHeld_ = false;

@@ -42,9 +42,13 @@ Handler* PointerInput::As(const Ref& ref) {
 void PointerInput::Step() {
   const Input& input = Input::Current();
   const Vec2 at = input.PointerPosition();
-  if (input.PointerDown()) Press(at);
+  // A frame may hold a release and the next press (two taps in a row) or a press and its release
+  // (a quick click): a press from an earlier frame is released first, a press of this frame only
+  // when the pointer is no longer held.
+  if (pressed_ && input.PointerUp()) Release(input.ReleasePosition());
+  if (input.PointerDown()) Press(input.PressPosition());
   if (pressed_ && input.PointerHeld()) Move(at);
-  if (input.PointerUp() && pressed_) Release(at);
+  if (pressed_ && !input.PointerHeld()) Release(input.ReleasePosition());
   if (input.WheelSteps() != 0) Scroll(at, input.WheelSteps());
   if (auto* selected = As<ISelectHandler>(selected_)) selected->OnUpdateSelected();
 }

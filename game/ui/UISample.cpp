@@ -30,7 +30,7 @@ void UISample::OnInit() {
   fills_[2] = Find<engine::ui::Image>("Root/Images/Radial/Fill");
 
   if (auto* bt = Find<UIButton>("Root/Top/CloseBt")) bt->OnClick([this] { Close(); });
-  if (auto* bt = Find<UIButton>("Root/Buttons/PlayBt")) bt->OnClick([this] { SetStatus(fmt::format("Play tapped {0} times", ++plays_)); });
+  if (auto* bt = Find<UIButton>("Root/Buttons/PlayBt")) bt->OnClick([this] { SetStatus(fmt::format("Taps on Play: {0}", ++plays_)); });
   if (auto* bt = Find<UIButton>("Root/Buttons/FillBt")) bt->OnClick([this] { StepFills(); });
   if (auto* bt = Find<UIButton>("Root/Buttons/FadeBt")) bt->OnClick([this] { ToggleFade(); });
   if (auto* bt = Find<UIButton>("Root/Buttons/LockedBt")) bt->OnClick([this] { SetStatus("The locked button ran"); });

@@ -44,6 +44,30 @@ TEST_F(ButtonTest, PressAndReleaseOnItClicksAndTintsWhileHeld) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The script's taps back to back: a frame holds the first's release and the second's press.
+TEST_F(ButtonTest, TapsBackToBackEachReachTheirOwnButton) {
+  Node& other = AddRect("other", {400, 700}, {200, 100});
+  other.AddComponent<Image>();
+  int others = 0;
+  other.AddComponent<Button>().AddListener([&] { ++others; });
+  for (int i = 0; i < 2; ++i) {
+    engine.GetInput().QueuePointerDown(Screen(kOn));
+    engine.Frame();
+    engine.GetInput().QueuePointerUp(Screen(kOn));
+    engine.GetInput().QueuePointerDown(Screen({500, 750}));
+    engine.Frame();
+    engine.GetInput().QueuePointerUp(Screen({500, 750}));
+    engine.Frame();
+  }
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(others, 2);
+  // A quick click: both in one frame.
+  engine.GetInput().QueuePointerDown(Screen(kOn));
+  engine.GetInput().QueuePointerUp(Screen(kOn));
+  engine.Frame();
+  EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(ButtonTest, ALabelOnTheButtonPassesTheTapOn) {
   auto& label = AddRect("label", {0, 0}, {200, 100}, &button->GetNode()).AddComponent<Text>();
   label.raycastTarget = true;

@@ -69,6 +69,7 @@ class ViewTest : public ::testing::Test {
     const nlohmann::json panel = nlohmann::json::parse(R"({
       "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
       "children": [
+        {"name": "BG", "components": [{"type": "Image", "color": [0, 0, 0, 0.6]}]},
         {"name": "Root",
          "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
          "children": [
@@ -77,8 +78,7 @@ class ViewTest : public ::testing::Test {
            {"name": "Free", "components": [{"type": "UIText", "text": "as written"}]},
            {"name": "Row", "active": false, "components": [{"type": "UIText", "key": "Row_1"}]},
            {"name": "CloseBt", "components": [{"type": "Image"}, {"type": "UIButton"}]}
-         ]},
-        {"name": "BG", "components": [{"type": "Image", "color": [0, 0, 0, 0.6]}]}
+         ]}
       ]})");
     for (const char* name : {"UIPanelA", "UIPanelB", "UIPopup", "UIListItem"}) engine.Templates().Add(name, panel);
     engine.Templates().Add("UIBroken", nlohmann::json::parse(R"({"components": [{"type": "NoSuchWidget"}], "children": [{"name": "Root"}]})"));
