@@ -1,10 +1,13 @@
 #include "Options.h"
 
+#include "packages/resframe/LoadType.h"
+
 #include <charconv>
 #include <string_view>
 
 const char* const kUsage =
-    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R] [--view NAME]\n"
+    "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R]\n"
+    "              [--load-mode NAME] [--verbose] [--view NAME]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
@@ -15,6 +18,9 @@ const char* const kUsage =
     "  --mute           sound off (headless runs are always silent)\n"
     "  --renderer R     how the window draws: auto (default: the graphics driver unless it only\n"
     "                   rasterises in software), software or accelerated\n"
+    "  --load-mode NAME where resources come from: Resources, StreamingAssets, WebAB or Editor_Res\n"
+
+    "  --verbose        write debug lines to standard error too (errors are always written)\n"
     "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n";
 
 namespace {
@@ -51,6 +57,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options.headless = true;
     } else if (arg == "--mute") {
       options.mute = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--size") {
@@ -87,6 +95,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--renderer wants software, accelerated or auto, not \"" + std::string(v) + "\"";
         return std::nullopt;
       }
+    } else if (arg == "--load-mode") {
+      if (!value(v)) return std::nullopt;
+      if (!MarlResFrame::Mgr::ParseLoadType(v)) {
+        error = "--load-mode wants Resources, StreamingAssets, WebAB or Editor_Res, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      options.loadMode = v;
     } else if (arg == "--seed") {
       if (!value(v)) return std::nullopt;
       std::uint64_t seed = 0;

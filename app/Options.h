@@ -16,9 +16,11 @@ struct Options {
   std::optional<std::filesystem::path> script;  // "-": standard input
   std::optional<std::uint64_t> seed;
   std::filesystem::path levels;  // a plain JSON level list instead of the packaged one
+  std::string loadMode;          // where resources come from, instead of the "Load" scene's choice
   bool mute = false;             // sound off
   engine::render::WindowRenderer renderer = engine::render::WindowRenderer::Auto;
-  std::string view;  // a developer view to open at start
+  bool verbose = false;          // debug lines on standard error too
+  std::string view;              // a developer view to open at start
   bool help = false;
 };
 

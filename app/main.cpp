@@ -4,6 +4,7 @@
 #include "WindowClock.h"
 
 #include "engine/boot/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Assets.h"
@@ -18,6 +19,7 @@
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
+#include "packages/resframe/ResMgr.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +40,7 @@ int Fail(int status, const std::string& message) {
 class HeadlessRunner : public engine::ScriptRunner {
  public:
   HeadlessRunner(engine::Engine& engine, std::function<void()> step, HeadlessScreen* screen)
-      : ScriptRunner(engine, std::move(step), std::cout), screen_(screen) {}
+      : ScriptRunner(engine.GetApp(), std::move(step), std::cout), screen_(screen) {}
 
   bool Screenshot(const std::filesystem::path& path, std::string& error) override {
     if (screen_) screen_->SetRasterising(true);
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
+  if (options->verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;
@@ -121,6 +124,8 @@ int main(int argc, char** argv) {
     }
     engine.GetApp().GetSettings().Set(Water::LevelMgr::kPlainFileSetting, options->levels.string());
   }
+  if (!options->loadMode.empty())
+    engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
   Game::Setup(engine);
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))

@@ -1,6 +1,5 @@
 #include "game/core/ServerMgr.h"
 
-#include "engine/core/App.h"
 #include "game/core/GameModel.h"
 #include "packages/common/TimeMgr.h"
 
@@ -28,10 +27,7 @@ std::shared_ptr<Common::WebPromise> ServerMgr::WebPost(const std::string& url,
 }
 
 std::string ServerMgr::ServerUrl(std::int32_t key) {
-  const engine::Settings& settings = engine::App::Current().GetSettings();
-  if (key == kTimeRow) return settings.Get(kTimeUrlSetting, kDefaultTimeUrl);
-  if (key == kContentRow) return settings.Get(kContentUrlSetting, kDefaultContentUrl);
-  return {};
+  return TBL_Server::Instance().Url(key, key == kTimeRow ? kDefaultTimeUrl : kDefaultContentUrl);
 }
 
 void ServerMgr::NetTime(bool isSuccess) {

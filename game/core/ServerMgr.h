@@ -2,6 +2,7 @@
 // The game's web service: the network-time synchronisation against the time service, GETs of
 // content below the content server's address, and plain GET and form POST.
 #include "engine/net/WebClient.h"
+#include "game/tbl/TBL_Server.h"
 #include "packages/common/BaseWebControl.h"
 
 #include <cstdint>
@@ -18,13 +19,13 @@ class ServerMgr : public Common::BaseWebControl<ServerMgr> {
   std::shared_ptr<Common::WebPromise> WebGet(const std::string& url);
   std::shared_ptr<Common::WebPromise> WebPost(const std::string& url, const engine::net::WebClient::Form& form);
 
-  // The server rows the game reads: the content base address and the time service.
-  static constexpr std::int32_t kContentRow = 1;
-  static constexpr std::int32_t kTimeRow = 2;
-  // Until the server table is loaded, the rows' addresses are these settings, whose defaults
-  // are the table's values.
-  static constexpr const char* kContentUrlSetting = "abUrl";
-  static constexpr const char* kTimeUrlSetting = "timeUrl";
+  // The server rows the game reads: the content base address and the time service, each also a
+  // setting over the table's value (TBL_Server).
+  static constexpr std::int32_t kContentRow = TBL_Server::kContentRow;
+  static constexpr std::int32_t kTimeRow = TBL_Server::kTimeRow;
+  static constexpr const char* kContentUrlSetting = TBL_Server::kContentUrlSetting;
+  static constexpr const char* kTimeUrlSetting = TBL_Server::kTimeUrlSetting;
+  // The shipped table's addresses, for a server table that lacks its rows.
   static constexpr const char* kDefaultContentUrl = "http://127.0.0.1:8479/ab/";
   static constexpr const char* kDefaultTimeUrl = "http://127.0.0.1:8479/";
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
+#include "game/mgr/AppFaceMgr.h"
+#include "game/tbl/GameTables.h"
 #include "packages/platform/AB_Interstitial.h"
 
 GameMgr::~GameMgr() {
@@ -13,6 +15,8 @@ void GameMgr::Init(bool isLocalTime) {
   if (isInit_) return;
   isInit_ = true;
   engine::App::Current().OnTeardown([] { isInit_ = false; });
+  AppFaceMgr::Instance().Init();
+  Game::LoadAllTables();
   InitAB();
 }
 

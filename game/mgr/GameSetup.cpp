@@ -3,12 +3,15 @@
 #include "engine/boot/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/NetScript.h"
+#include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
 #include "game/ui/UISample.h"
+#include "game/water/LevelFile.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
+#include "packages/common/CommonSettings.h"
 #include "packages/resframe/ResFrameComponents.h"
 #include "packages/resframe/UIMgr.h"
 #include "packages/resframe/UIScript.h"
@@ -21,11 +24,15 @@ void Setup(engine::Engine& engine) {
   components.Register<LoadControl>("LoadControl");
   Water::RegisterPuzzleComponents(components);
   Common::RegisterCommonComponents(components);
-  MarlResFrame::UI::RegisterResFrameComponents(components);
+  MarlResFrame::RegisterResFrameComponents(components);
   Water::AddPuzzleScript(engine.Scripts());
+  Game::AddEconomyScript(engine.Scripts());
   AddNetScript(engine.Scripts());
   MarlResFrame::UI::AddUIScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISample>();
+  engine::Settings& settings = engine.GetApp().GetSettings();
+  Common::RegisterCommonSettings(settings);
+  Water::LevelFile::RegisterKey(settings);
 }
 
 }  // namespace Game

@@ -1,10 +1,10 @@
 #include "packages/platform/AB_Interstitial.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Assets.h"
-
-#include <fstream>
-#include <sstream>
+#include "engine/resources/TextAsset.h"
+#include "packages/common/ABTypePath.h"
+#include "packages/common/AppFace.h"
+#include "packages/common/Utils.h"
 
 namespace MarlPlatform {
 
@@ -22,15 +22,18 @@ void AB_Interstitial::InitDefAB() {
 }
 
 std::optional<std::string> AB_Interstitial::DefaultText() const {
-  const auto path = engine::Assets::Current().Path(kDefaultFile);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Log::Error("the pacing config {0} is missing ({1}): no interstitial is paced", ABName(), path.string());
+  std::shared_ptr<engine::resources::TextAsset> asset;
+  std::string reason = "no such table text";
+  try {
+    asset = Common::AppFace::Instance().LoadAb<engine::resources::TextAsset>(Common::ABTypePath::Table, ABName());
+  } catch (const std::exception& e) {
+    reason = e.what();
+  }
+  if (!asset) {
+    engine::Log::Error("the pacing config {0} is missing ({1}): no interstitial is paced", ABName(), reason);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return Common::Utils::TextDecrypt_str(asset->text, Common::Utils::TableKey());
 }
 
 void AB_Interstitial::InitInterstitialABData() {

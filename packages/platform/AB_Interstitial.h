@@ -20,9 +20,6 @@ class AB_Interstitial : public BaseABControl<AB_Interstitial, AB_InterstitialDat
   // show resets the counters. Every refusal writes why to the log.
   bool PD_IsInterstitialAd(std::int32_t key, std::int32_t level);
 
-  // Where the built-in config is read from, below the assets folder.
-  static constexpr const char* kDefaultFile = "pacing/AB_1.json";
-
  protected:
   void OnInit() override;
   void InitDefAB() override;
@@ -32,7 +29,8 @@ class AB_Interstitial : public BaseABControl<AB_Interstitial, AB_InterstitialDat
  private:
   void InitInterstitialABData();
   static engine::Routine CooldownIE(AB_Interstitial* self, std::string key);
-  // The built-in config's text, or none (logged) when it is missing.
+  // The built-in config's text: the table text "AB_" + ID, unscrambled with the table key; none
+  // (logged) when it is missing.
   std::optional<std::string> DefaultText() const;
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 // One request point's interstitial pacing: the thresholds read from the config text, and the two
-// counters the pacing changes at run time.
+// counters the pacing changes at run time. Fields() names them for the content tools' checks
+// (the counters may be left out of a source).
+#include "packages/common/RecordFields.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace MarlPlatform {
 
@@ -21,6 +25,19 @@ struct AB_InterstitialData {
 
   NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(AB_InterstitialData, Key, bSwitch, level, clickCount, split,
                                               startSplit, r, m_split, m_clickCount)
+
+  static constexpr auto Fields() {
+    using D = AB_InterstitialData;
+    return std::tuple{Common::Field{"Key", &D::Key},
+                      Common::Field{"bSwitch", &D::bSwitch},
+                      Common::Field{"level", &D::level},
+                      Common::Field{"clickCount", &D::clickCount},
+                      Common::Field{"split", &D::split},
+                      Common::Field{"startSplit", &D::startSplit},
+                      Common::Field{"r", &D::r},
+                      Common::Field{"m_split", &D::m_split, true},
+                      Common::Field{"m_clickCount", &D::m_clickCount, true}};
+  }
 };
 
 }  // namespace MarlPlatform

@@ -1,15 +1,27 @@
 #include "packages/resframe/ResFrameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "packages/resframe/ResMgr.h"
 #include "packages/resframe/UIMgr.h"
 
-namespace MarlResFrame::UI {
+namespace MarlResFrame {
 
 void RegisterResFrameComponents(engine::ComponentRegistry& registry) {
-  registry.Register<UIMgr>("UIMgr", [](UIMgr& c, engine::FieldReader& f) {
+  registry.Register<Mgr::ResMgr>("ResMgr", [](Mgr::ResMgr& c, engine::FieldReader& f) {
+    auto it = f.Json().find("loadType");
+    if (it == f.Json().end()) return;
+    if (it->is_number_integer()) {
+      c.loadType = static_cast<Mgr::LoadType>(it->get<std::int32_t>());
+    } else if (auto type = it->is_string() ? Mgr::ParseLoadType(it->get<std::string>()) : std::nullopt) {
+      c.loadType = *type;
+    } else {
+      f.Bad("loadType", "wants a load mode's name or number, not " + it->dump());
+    }
+  });
+  registry.Register<UI::UIMgr>("UIMgr", [](UI::UIMgr& c, engine::FieldReader& f) {
     f.NodeList("layers", c.layers);
-    if (f.Has("layers") && c.layers.size() != kUILayerCount) f.Bad("layers", "wants one node per layer, six in all");
+    if (f.Has("layers") && c.layers.size() != UI::kUILayerCount) f.Bad("layers", "wants one node per layer, six in all");
   });
 }
 
-}  // namespace MarlResFrame::UI
+}  // namespace MarlResFrame

@@ -1,12 +1,13 @@
 #pragma once
-// The view framework's component types, for editor data: "UIMgr" (its "layers", six node paths
-// in UILayer order).
+// The resource framework's component types that scenes and templates name ("ResMgr" with its
+// "loadType", a load mode's name or number; "UIMgr" with its "layers", six node paths in
+// UILayer order).
 namespace engine {
 class ComponentRegistry;
 }
 
-namespace MarlResFrame::UI {
+namespace MarlResFrame {
 
 void RegisterResFrameComponents(engine::ComponentRegistry& registry);
 
-}  // namespace MarlResFrame::UI
+}  // namespace MarlResFrame

@@ -6,9 +6,13 @@
 //   decant-art geometry                  prints each bottle look's geometry as JSON
 //   decant-art palette COUNT [#RRGGBB..] proposes a colour table that keeps the given colours
 //   decant-art check-palette FILE        fails when two colours of FILE's "colors" look alike
+//   decant-art goods ASSETS_DIR          writes the "Goods" atlas, the exchange's icons and the
+//                                        card pictures (the source of the card picture table)
+//   decant-art preview-goods OUT.png     every goods picture at the size a 540 x 960 screen shows it
 #include "BackgroundArt.h"
 #include "BottleArt.h"
 #include "BottleShape.h"
+#include "GoodsArt.h"
 #include "Palette.h"
 #include "Sdf.h"
 #include "UiArt.h"
@@ -309,6 +313,53 @@ int CheckPalette(const std::string& path) {
 
 }  // namespace
 
+int Goods(const std::filesystem::path& assets) {
+  const std::filesystem::path resources = assets / "resources", cards = assets / "tables" / "TBL_CardRes";
+  for (const auto& dir : {resources / "Atlas", resources / "ExchangeImg", cards}) std::filesystem::create_directories(dir);
+  Atlas atlas = DrawGoodsAtlas();
+  bool ok = atlas.picture.SavePng((resources / "Atlas" / "Goods.png").string());
+  ok &= WriteJson(resources / "Atlas" / "Goods.atlas.json", atlas.frames);
+  for (const NamedPicture& icon : DrawExchangeIcons())
+    ok &= icon.picture.SavePng((resources / "ExchangeImg" / (icon.name + ".png")).string());
+  int number = 0;
+  for (const Canvas& card : DrawCards()) ok &= card.SavePng((cards / (std::to_string(++number) + ".png")).string());
+  return ok ? 0 : 1;
+}
+
+// The goods pictures over a light and a dark panel, scaled to the half size at which a 540 x 960
+// screen shows the 1080 x 1920 layout.
+int PreviewGoods(const std::string& out) {
+  std::vector<Canvas> pictures;
+  Atlas atlas = DrawGoodsAtlas();
+  for (const NamedPicture& icon : DrawExchangeIcons()) pictures.push_back(icon.picture);
+  for (const Canvas& card : DrawCards()) pictures.push_back(card);
+  pictures.push_back(atlas.picture);
+  Canvas board(540, 560);
+  board.Fill([](Vec) { return 1.f; }, [](Vec p) { return p.x < 270 ? Hex(0xF4F1FA) : Hex(0x1E2346); });
+  int x = 10, y = 10, row = 0;
+  for (const Canvas& full : pictures) {
+    Canvas half(full.Width() / 2, full.Height() / 2);
+    half.Fill([](Vec) { return 1.f; }, [&](Vec p) {
+      Rgba sum{};
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          Rgba s = full.At(static_cast<int>(p.x) * 2 + dx, static_cast<int>(p.y) * 2 + dy);
+          sum = {sum.r + s.r * s.a / 4, sum.g + s.g * s.a / 4, sum.b + s.b * s.a / 4, sum.a + s.a / 4};
+        }
+      return sum.a > 0 ? Rgba{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a} : Rgba{};
+    });
+    if (x + half.Width() > 530) {
+      x = 10;
+      y += row + 10;
+      row = 0;
+    }
+    board.Blit(half, x, y);
+    x += half.Width() + 10;
+    row = std::max(row, half.Height());
+  }
+  return board.SavePng(out) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   std::string command = argc > 1 ? argv[1] : "";
   if (command == "draw" && argc == 3) return Draw(argv[2]);
@@ -338,8 +389,10 @@ int main(int argc, char** argv) {
     return Report(chosen);
   }
   if (command == "check-palette" && argc == 3) return CheckPalette(argv[2]);
+  if (command == "goods" && argc == 3) return Goods(argv[2]);
+  if (command == "preview-goods" && argc == 3) return PreviewGoods(argv[2]);
   std::fprintf(stderr,
                "usage: decant-art draw RESOURCES_DIR | preview OUT.png | templates ASSETS_DIR | geometry |\n"
-               "       palette COUNT [#RRGGBB...] | check-palette FILE\n");
+               "       palette COUNT [#RRGGBB...] | check-palette FILE | goods ASSETS_DIR | preview-goods OUT.png\n");
   return 2;
 }

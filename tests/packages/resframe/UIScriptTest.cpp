@@ -29,7 +29,7 @@ class UIScriptTest : public ViewTest {
   // Runs a script; the dump lines, or the error that stopped it.
   std::string Run(const std::string& script) {
     std::ostringstream out;
-    engine::ScriptRunner runner(engine, [this] { engine.Frame(); }, out);
+    engine::ScriptRunner runner(engine.GetApp(), [this] { engine.Frame(); }, out);
     std::istringstream in(script);
     try {
       runner.Load(in, "test");

@@ -65,7 +65,7 @@ class ViewTest : public ::testing::Test {
  protected:
   ViewTest() {
     Common::RegisterCommonComponents(engine.Components());
-    MarlResFrame::UI::RegisterResFrameComponents(engine.Components());
+    MarlResFrame::RegisterResFrameComponents(engine.Components());
     const nlohmann::json panel = nlohmann::json::parse(R"({
       "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
       "children": [

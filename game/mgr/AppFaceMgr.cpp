@@ -1,0 +1,111 @@
+#include "game/mgr/AppFaceMgr.h"
+
+#include "engine/core/LazyInstance.h"
+#include "engine/render/Texture.h"
+#include "game/core/ServerMgr.h"
+#include "game/core/GamePrefs.h"
+#include "packages/common/AppFace.h"
+#include "packages/common/TBL_Language.h"
+#include "packages/common/TextFormat.h"
+#include "packages/exchange/AppFace.h"
+#include "packages/exchange/TBL_Exchange_Language.h"
+#include "packages/exchange/Utils_Exchange.h"
+#include "packages/platform/AppFace.h"
+#include "packages/resframe/ResMgr.h"
+
+using MarlResFrame::Mgr::ResMgr;
+
+AppFaceMgr& AppFaceMgr::Instance() {
+  return engine::LazyInstance<AppFaceMgr>::Get([] { return new AppFaceMgr(); });
+}
+
+void AppFaceMgr::Init() {
+  Common::AppFace::Self().iFace = this;
+  MarlPlatform::AppFace::Self().iFace = this;
+  Exchange::AppFace::Self().iFace = this;
+}
+
+float AppFaceMgr::GoodsValue() { return GamePrefs::Instance().Goods(); }
+void AppFaceMgr::SetGoodsValue(float value) { GamePrefs::Instance().SetGoods(value); }
+float AppFaceMgr::CashValue() { return GamePrefs::Instance().Cash(); }
+void AppFaceMgr::SetCashValue(float value) { GamePrefs::Instance().SetCash(value); }
+float AppFaceMgr::CardValue() { return GamePrefs::Instance().Card(); }
+void AppFaceMgr::SetCardValue(float value) { GamePrefs::Instance().SetCard(value); }
+std::int32_t AppFaceMgr::TaskValue() { return GamePrefs::Instance().CurLevel(); }
+void AppFaceMgr::SetTaskValue(std::int32_t value) { GamePrefs::Instance().SetCurLevel(value); }
+
+std::string AppFaceMgr::GetLanguage(const std::string& key) {
+  return Common::Table::TBL_Language::Instance().GetLanguage(key);
+}
+
+std::string AppFaceMgr::GetLanguage(const std::string& key, const std::vector<std::string>& args) {
+  return Common::TextFormat::Format(GetLanguage(key), args);
+}
+
+std::string AppFaceMgr::GetLanguage_Exchange(const std::string& key) {
+  return Exchange::Table::TBL_Exchange_Language::Instance().GetLanguage(key);
+}
+
+std::string AppFaceMgr::GetLanguage_Exchange(const std::string& key, const std::vector<std::string>& args) {
+  return Common::TextFormat::Format(GetLanguage_Exchange(key), args);
+}
+
+std::int32_t AppFaceMgr::GetLanguageKey() { return Common::Table::TBL_Language::Instance().languageKey; }
+
+// The view manager is not there yet: nothing to re-label.
+void AppFaceMgr::RefreshLanguage() { Common::AppFace::Self().RefreshLanguage(); }
+
+// No audio manager yet: silent.
+void AppFaceMgr::PlayClickAuio(std::int32_t audioId) { Common::AppFace::Self().PlayClickAuio(audioId); }
+void AppFaceMgr::PlayAuio(std::int32_t id) { PlayClickAuio(id); }
+
+// No host bridge yet: nothing vibrates.
+void AppFaceMgr::Vibrate(std::int32_t l) { Common::AppFace::Self().Vibrate(l); }
+
+std::shared_ptr<void> AppFaceMgr::LoadAbOfKind(std::string_view resPathObj, std::string_view abName,
+                                               const engine::resources::ResourceKind& kind) {
+  return ResMgr::LoadAb(resPathObj, abName, kind);
+}
+
+engine::render::SpritePtr AppFaceMgr::LoadAb_Sprite(std::string_view aBType, std::string_view abName) {
+  return ResMgr::LoadAb_Sprite(aBType, abName);
+}
+
+engine::render::SpritePtr AppFaceMgr::LoadAbGooods_Sprite(std::string_view aBType, std::string_view abName) {
+  return LoadAb_Sprite(aBType, abName);
+}
+
+// No ad manager yet: every interstitial counts as shown and every reward as granted.
+bool AppFaceMgr::PlayInterstitialAd(const Common::EnumValue& adInterstitialType) {
+  return Common::AppFace::Self().PlayInterstitialAd(adInterstitialType);
+}
+
+bool AppFaceMgr::PlayRewardedAd(const Common::EnumValue& adRewardedType, std::function<void(bool)> action) {
+  return Common::AppFace::Self().PlayRewardedAd(adRewardedType, std::move(action));
+}
+
+// No toast view yet: the notice goes to the log.
+void AppFaceMgr::Notice(const std::string& str) { Common::AppFace::Self().Notice(str); }
+void AppFaceMgr::NoticeMsg(const std::string& str) { Common::AppFace::Self().NoticeMsg(str); }
+
+// No attribution record yet.
+void AppFaceMgr::UserType(bool isNotOrganic) { MarlPlatform::AppFace::Self().UserType(isNotOrganic); }
+
+// No host bridge yet: analytics go nowhere.
+void AppFaceMgr::Log_Upload(const std::string& key, const std::string& value) {
+  Common::AppFace::Self().Log_Upload(key, value);
+}
+void AppFaceMgr::Log_Upload(const std::string& key) { Common::AppFace::Self().Log_Upload(key); }
+
+std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetWeb(const std::string& url) {
+  return ServerMgr::Instance().WebGet(url);
+}
+
+std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetAB(const std::string& abName) {
+  return ServerMgr::Instance().GetAB(abName);
+}
+
+// No host bridge yet: the holder's country.
+std::string AppFaceMgr::GetCountryCode() { return Exchange::AppFace::Self().GetCountryCode(); }
+
+std::string AppFaceMgr::GetCurrencyValue(float value) { return Exchange::Utils_Exchange::ToCurrencyValue(value); }

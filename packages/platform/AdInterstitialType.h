@@ -1,0 +1,22 @@
+#pragma once
+// Where an interstitial ad is asked for; its text (host argument, event name) is its name, and
+// Common::ToEnumValue carries it through the packages that do not know it.
+#include "packages/common/EnumValue.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace MarlPlatform {
+
+enum class AdInterstitialType : std::int32_t { WinNext = 1, WinNo = 2, Restart = 3 };
+
+constexpr std::string_view ToString(AdInterstitialType type) {
+  switch (type) {
+    case AdInterstitialType::WinNext: return "WinNext";
+    case AdInterstitialType::WinNo: return "WinNo";
+    case AdInterstitialType::Restart: return "Restart";
+  }
+  return "";
+}
+
+}  // namespace MarlPlatform

@@ -1,0 +1,89 @@
+#include "engine/boot/Engine.h"
+#include "engine/core/LogCapture.h"
+#include "packages/common/DataGameCfg.h"
+#include "packages/common/SimpleClassName.h"
+#include "packages/common/TBL_Audio.h"
+#include "tests/support/TableAssets.h"
+
+#include <gtest/gtest.h>
+
+using Common::Table::DataGameCfg;
+
+namespace {
+
+// Each test starts a fresh App on its own assets folder, so every table loads anew.
+class TableLoadTest : public ::testing::Test {
+ protected:
+  testsupport::TableAssets assets;
+  std::unique_ptr<engine::Engine> engine;
+  engine::LogCapture log;
+
+  const DataGameCfg& Load(const std::string& plain) {
+    engine.reset();
+    engine = std::make_unique<engine::Engine>(engine::EngineOptions{{}, assets.Root()});
+    assets.Table("DataGameCfg", plain);
+    return DataGameCfg::Instance();
+  }
+  std::vector<std::int32_t> Ids(const DataGameCfg& table) {
+    std::vector<std::int32_t> ids;
+    for (const auto& d : table.GetAllData()) ids.push_back(d.id);
+    return ids;
+  }
+};
+
+TEST_F(TableLoadTest, RecordsAreKeyedAndKeepTheOrderOfTheText) {
+  const DataGameCfg& table = Load(R"([{"id": 5, "str": "five"}, {"id": -1, "str": "minus"}, {"id": 2}])");
+  EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{5, -1, 2}));
+  ASSERT_TRUE(table.GetData(5));
+  EXPECT_EQ(table.GetData(5), table.GetData("5"));
+  EXPECT_EQ(table.GetData(5)->str, "five");
+  EXPECT_EQ(table.GetData(-1), table.GetData("-1"));
+  EXPECT_EQ(table.GetData(9), nullptr);
+  EXPECT_EQ(table.GetDic().Count(), 3u);
+  EXPECT_EQ(&DataGameCfg::Instance(), &table) << "loaded once";
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(TableLoadTest, AnEmptyListIsAnEmptyTableWithoutAnError) {
+  EXPECT_TRUE(Load("[]").GetAllData().empty());
+  EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(TableLoadTest, ARepeatedKeyKeepsTheRecordsBeforeIt) {
+  const DataGameCfg& table = Load(R"([{"id": 1}, {"id": 2}, {"id": 1}, {"id": 4}])");
+  EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_TRUE(log.Contains("DataGameCfg", engine::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("\"1\" is repeated"));
+}
+
+TEST_F(TableLoadTest, DamagedTextsLeaveTheTableEmptyAndAreLogged) {
+  const std::vector<std::string> damaged = {
+      R"([{"id": 1}, {"id": "two"}])",  // a field of the wrong kind
+      R"({"id": 1})",                  // not a list
+      R"([{"id": 1}, null])",           // a null record
+      R"([{"id": 1}, {"id": 2)",        // cut short
+  };
+  for (const std::string& text : damaged) {
+    engine::LogCapture lines;
+    EXPECT_TRUE(Load(text).GetAllData().empty()) << text;
+    EXPECT_TRUE(lines.Contains("table DataGameCfg", engine::LogLevel::Error)) << text;
+  }
+}
+
+TEST_F(TableLoadTest, ATextScrambledWithAnotherKeyOrMissingIsLoggedAndEmpty) {
+  engine = std::make_unique<engine::Engine>(engine::EngineOptions{{}, assets.Root()});
+  assets.Raw("resources/Table/DataGameCfg.txt",
+             Common::TextScrambler::ScrambleUtf8(R"([{"id": 1}])", "other"));
+  EXPECT_TRUE(DataGameCfg::Instance().GetAllData().empty());
+  EXPECT_TRUE(Common::Table::TBL_Audio::Instance().GetAllData().empty());
+  EXPECT_TRUE(log.Contains("内部资源为空！ Table/TBL_Audio", engine::LogLevel::Error));
+  EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+TEST(SimpleClassName, DropsTheNamespaces) {
+  EXPECT_EQ(Common::SimpleClassName<Common::Table::TBL_Audio>(), "TBL_Audio");
+  EXPECT_EQ(Common::SimpleClassName<std::string>().find("::"), std::string::npos);
+  EXPECT_EQ(DataGameCfg::TableName(), "DataGameCfg");
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The plain sources of the config tables, one per table in the tables folder: "NAME.json" holds
+// the records as JSON, and a folder "NAME/" of pictures "KEY.png" stands for a picture table
+// whose records are {"key": KEY, "data": the picture file in Base64}.
+#include "tools/pack/Fault.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pack {
+
+struct TableSource {
+  std::string name;  // the table asset's name ("TBL_Audio")
+  std::string file;  // the source as messages name it
+  nlohmann::ordered_json doc;
+};
+
+class TableSources {
+ public:
+  // Every source in `folder`, by name; a source that cannot be read or does not parse is a fault.
+  static std::vector<TableSource> ReadFolder(const std::filesystem::path& folder, Faults& faults);
+  static std::optional<TableSource> Read(const std::filesystem::path& path, Faults& faults);
+};
+
+}  // namespace pack
