@@ -1,12 +1,13 @@
 #include "game/ui/UISample.h"
 
-#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "packages/common/UIButton.h"
 #include "packages/common/UIText.h"
+#include "packages/resframe/ResMgr.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -41,7 +42,7 @@ void UISample::OnInit() {
     };
 
   engine::Node* content = Find("Root/List/Viewport/Content");
-  const auto row = engine::TemplateLibrary::Current().Find("UISample_Row");
+  const auto row = MarlResFrame::Mgr::ResMgr::LoadAb<engine::Template>(MarlResFrame::Mgr::ABType::UI, "UISample_Row");
   for (int i = 1; content && row && i <= kRows; ++i) {
     row->Instantiate(content, fmt::format("Row{0}", i));
     if (auto* name = FindText<UIText>(fmt::format("Root/List/Viewport/Content/Row{0}/Name", i))) name->SetText(fmt::format("Prize {0}", i));

@@ -1,8 +1,14 @@
 #include "packages/common/UIButton.h"
 
 #include "engine/scene/Node.h"
+#include "packages/common/AppFace.h"
 
 #include <algorithm>
+
+void UIButton::OnPointerClick(const engine::ui::PointerEvent& e) {
+  Button::OnPointerClick(e);
+  Common::AppFace::Instance().PlayClickAuio(clickAudioId);
+}
 
 void UIButton::OnClick(std::function<void()> handler) {
   AddListener(std::move(handler));

@@ -17,6 +17,9 @@ class UIButton : public engine::ui::Button {
   // The sound played on every tap, an id of the audio table.
   std::int32_t clickAudioId = 0;
 
+  // The engine button's tap, then the click sound through the Common facade.
+  void OnPointerClick(const engine::ui::PointerEvent& e) override;
+
   // Adds the handler; a button without a tag then takes one from its node path.
   void OnClick(std::function<void()> handler);
   // Adds a handler that is given this button; the tag stays as it is.

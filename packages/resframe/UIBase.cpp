@@ -4,9 +4,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "packages/common/RoutineMgr.h"
+#include "packages/common/SimpleClassName.h"
+#include "packages/common/TBL_Language.h"
 #include "packages/common/UIText.h"
 #include "packages/common/UITextPro.h"
-#include "packages/resframe/ClassName.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace MarlResFrame::UI {
 
 UIBase::~UIBase() = default;
 
-std::string UIBase::ClassName() const { return UI::ClassName(typeid(*this)); }
+std::string UIBase::ClassName() const { return Common::SimpleClassName(typeid(*this)); }
 
 void UIBase::Open() {
   if (!m_ViewNode) {
@@ -68,8 +69,8 @@ void UIBase::OnLanguage() {
     if (!text->key.empty()) text->SetText(LanguageText(text->key));
 }
 
-// Until the language tables are in, a key stands for its own text.
-std::string UIBase::LanguageText(const std::string& key) { return key; }
+// The text of the language table in its current language (English until the game settles one).
+std::string UIBase::LanguageText(const std::string& key) { return Common::Table::TBL_Language::Instance().GetLanguage(key); }
 
 void UIBase::AdjustSafeArea(engine::ui::RectTransform& rect) {
   const float s = 1 / UIMgr::Instance().GetUiScaleFactor();
@@ -112,7 +113,7 @@ engine::Node* UIBase::Find(engine::Node* node, std::string_view path, bool ignor
 
 void UIBase::LogMissingWidget(std::string_view path) { engine::Log::Error("�Ҳ����Ŀؼ�! {0}", path); }
 
-void UIBase::LogMissingComponent(const std::type_info& type) { engine::Log::Error("û�����! <{0}>", UI::ClassName(type)); }
+void UIBase::LogMissingComponent(const std::type_info& type) { engine::Log::Error("û�����! <{0}>", Common::SimpleClassName(type)); }
 
 void UIBase::Register(UIText* text) {
   if (text && std::find(uITexts_.begin(), uITexts_.end(), text) == uITexts_.end()) uITexts_.push_back(text);

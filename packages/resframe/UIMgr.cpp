@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "packages/resframe/ResMgr.h"
 
 #include <algorithm>
 
@@ -139,12 +140,8 @@ void UIMgr::DestroyUI(UIBase& view) {
 
 engine::Node* UIMgr::LoadView(UIBase& view) {
   const std::string name = view.ClassName();
-  // View templates come from the "UI" group of the resources.
-  const auto found = engine::TemplateLibrary::Current().Find(name);
-  if (!found) {
-    engine::Log::Error("内部资源为空！ {0}", "UI/" + name);
-    return nullptr;
-  }
+  const auto found = Mgr::ResMgr::LoadAb<engine::Template>(Mgr::ABType::UI, name);
+  if (!found) return nullptr;  // ResMgr said why
   auto layer = uiLayerDic.find(view.GetUILayer());
   engine::Node* parent = layer == uiLayerDic.end() ? nullptr : layer->second;
   int faults = 0;

@@ -2,14 +2,14 @@
 // The view manager: a component on the UI root (made from the "UIRoot" template on first use when
 // no scene brought one), which lives for the whole process. It keeps the registry of views by
 // class name and owns them, creates them on demand, has their templates loaded on their first
-// Open under the root of their layer, runs the per-frame update of the shown views that ask for
+// Open (through ResMgr, from the "UI" group) under the root of their layer, runs the per-frame update of the shown views that ask for
 // it, re-applies the language to every view, and hosts the views' routines. A second UI root
 // removes itself. A view destroyed is released on the next frame.
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
-#include "packages/resframe/ClassName.h"
+#include "packages/common/SimpleClassName.h"
 #include "packages/resframe/UIBase.h"
 
 #include <functional>
@@ -48,7 +48,7 @@ class UIMgr : public engine::Component {
   template <typename T>
   static T& GetUI() {
     static_assert(std::is_base_of_v<UIBase, T>);
-    return static_cast<T&>(Instance().getUI(UI::ClassName(typeid(T)), std::is_base_of_v<IUI_Many, T>,
+    return static_cast<T&>(Instance().getUI(Common::SimpleClassName<T>(), std::is_base_of_v<IUI_Many, T>,
                                             [] { return std::make_unique<T>(); },
                                             [](const UIBase& v) { return dynamic_cast<const T*>(&v) != nullptr; }));
   }
@@ -60,11 +60,11 @@ class UIMgr : public engine::Component {
   }
   template <typename T>
   static void CloseUI() {
-    Instance().closeUI(UI::ClassName(typeid(T)));
+    Instance().closeUI(Common::SimpleClassName<T>());
   }
   template <typename T>
   static void DestroyUI() {
-    Instance().destroyUI(UI::ClassName(typeid(T)));
+    Instance().destroyUI(Common::SimpleClassName<T>());
   }
   // The bookkeeping of a view's own Close and Destroy.
   void CloseUI(UIBase& view);
@@ -73,7 +73,7 @@ class UIMgr : public engine::Component {
   // Views that developer tools may open by class name (the script's open-view, --view).
   template <typename T>
   static void RegisterView() {
-    Openers()[UI::ClassName(typeid(T))] = [] { return static_cast<UIBase*>(&OpenUI<T>()); };
+    Openers()[Common::SimpleClassName<T>()] = [] { return static_cast<UIBase*>(&OpenUI<T>()); };
   }
   // Opens the registered view named `name`; null when no such view is registered.
   static UIBase* OpenUI(std::string_view name);

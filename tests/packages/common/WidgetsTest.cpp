@@ -7,6 +7,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
+#include "packages/common/AppFace.h"
 #include "packages/common/UIBgAdapter.h"
 #include "packages/common/UIButton.h"
 #include "packages/common/UIImage.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -85,10 +87,19 @@ TEST_F(WidgetTest, AGivenTagStaysAndAHandlerOfTheButtonLeavesItAlone) {
   EXPECT_EQ(got, &plain);
 }
 
-TEST_F(WidgetTest, ANonInteractableButtonRunsNoHandler) {
+// The application's facade, hearing the click sounds asked for.
+struct ClickSounds : Common::AppFace {
+  std::vector<std::int32_t> played;
+  void PlayClickAuio(std::int32_t audioId) override { played.push_back(audioId); }
+};
+
+TEST_F(WidgetTest, ANonInteractableButtonRunsNoHandlerButStillAsksForItsClick) {
+  ClickSounds sounds;
+  Common::AppFace::Self().AssembleAppFace(&sounds);
   Node& node = AddRect("Bt", {100, 100}, {200, 200});
   node.AddComponent<UIImage>();
   auto& button = node.AddComponent<UIButton>();
+  button.clickAudioId = 4;
   int clicks = 0;
   button.OnClick([&] { ++clicks; });
   Tap({200, 200});
@@ -96,6 +107,10 @@ TEST_F(WidgetTest, ANonInteractableButtonRunsNoHandler) {
   button.interactable = false;
   Tap({200, 200});
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sounds.played, (std::vector<std::int32_t>{4, 4}));
+  Tap({900, 900});  // not on it
+  EXPECT_EQ(sounds.played.size(), 2u);
+  Common::AppFace::Self().AssembleAppFace(&Common::AppFace::Self());
 }
 
 TEST_F(WidgetTest, AnInvisibleImageTakesTaps) {

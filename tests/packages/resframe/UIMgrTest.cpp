@@ -4,6 +4,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "packages/common/UIButton.h"
 #include "packages/common/UIText.h"
 #include "packages/common/UITextPro.h"
@@ -34,13 +35,13 @@ TEST_F(ViewTest, TheFirstOpenBuildsTheTreeUnderItsLayerThenInitLanguageAndShow) 
   EXPECT_EQ(a.counts.init, 1);
   EXPECT_EQ(a.counts.language, 1);
   EXPECT_EQ(a.counts.show, 1);
-  // The texts, inactive ones too, in tree order; a key's text until the language tables are in.
+  // The texts, inactive ones too, in tree order, with their keys' texts in the current language.
   ASSERT_EQ(a.UITexts().size(), 3u);
-  EXPECT_EQ(a.UITexts()[0]->GetText(), "Title_1");
+  EXPECT_EQ(a.UITexts()[0]->GetText(), "OK");
   EXPECT_EQ(a.UITexts()[1]->GetText(), "as written");
-  EXPECT_EQ(a.UITexts()[2]->GetText(), "Row_1");
+  EXPECT_EQ(a.UITexts()[2]->GetText(), "Close");
   ASSERT_EQ(a.UITextPros().size(), 1u);
-  EXPECT_EQ(a.UITextPros()[0]->GetText(), "Rich_1");
+  EXPECT_EQ(a.UITextPros()[0]->GetText(), "Add Bottle");
 }
 
 TEST_F(ViewTest, OpeningAShownViewShowsItAgainInFrontWithoutASecondInit) {
@@ -138,15 +139,20 @@ TEST_F(ViewTest, RefreshLanguageReachesHiddenViewsAndRowsFoundLaterAndSkipsUnope
   UIPanelA& a = UIMgr::OpenUI<UIPanelA>();
   UIMgr::GetUI<UIPanelB>();
   engine::Node& row = engine::Node::Create("Row2", a.ViewNode()->Find("Root"));
-  row.AddComponent<UIText>().key = "Row_2";
-  EXPECT_EQ(a.FindText<UIText>("Root/Row2")->key, "Row_2");
+  row.AddComponent<UIText>().key = "Game_2";
+  EXPECT_EQ(a.FindText<UIText>("Root/Row2")->key, "Game_2");
   a.FindText<UIText>("Root/Row2");  // registered once
   a.Close();
   Mgr().RefreshLanguage();
   EXPECT_EQ(a.counts.language, 2);
   EXPECT_EQ(UIMgr::GetUI<UIPanelB>().counts.language, 0);
   EXPECT_EQ(a.UITexts().size(), 4u);
-  EXPECT_EQ(row.GetComponent<UIText>()->GetText(), "Row_2");
+  EXPECT_EQ(row.GetComponent<UIText>()->GetText(), "Restart");
+  // A key the table lacks shows its placeholder, and says so.
+  row.GetComponent<UIText>()->key = "No_Such_Key";
+  Mgr().RefreshLanguage();
+  EXPECT_EQ(row.GetComponent<UIText>()->GetText(), "Null_No_Such_Key");
+  EXPECT_TRUE(log.Contains("Null Language No_Such_Key"));
 }
 
 TEST_F(ViewTest, FindLogsWhatIsMissingInTheFrameworksOwnWords) {
@@ -176,7 +182,7 @@ TEST_F(ViewTest, ATemplateThatIsMissingDamagedOrRootlessOpensNothingAndTheGameGo
   engine.Frame();
   EXPECT_EQ(Layer(UILayer::Ground).ChildCount(), 0u);
   // Still registered: once the template is there, the next Open builds it.
-  engine.Templates().Add("UIMissing", nlohmann::json::parse(R"({"children": [{"name": "Root"}]})"));
+  Put(tmp.Path(), "UIMissing", R"({"children": [{"name": "Root"}]})");
   missing.Open();
   EXPECT_NE(missing.ViewNode(), nullptr);
   EXPECT_EQ(missing.counts.init, 1);
@@ -202,10 +208,10 @@ TEST_F(ViewTest, ASecondUIRootRemovesItself) {
 class UITitled : public UIMy {};
 
 TEST_F(ViewTest, UIMyShowsItsNameAndClosesFromItsButton) {
-  engine.Templates().Add("UITitled", nlohmann::json::parse(R"({"children": [
+  Put(tmp.Path(), "UITitled", R"({"children": [
       {"name": "Root", "children": [{"name": "TitleText", "components": [{"type": "UIText"}]},
                                     {"name": "CloseBt", "components": [{"type": "Image"}, {"type": "UIButton"}]}]},
-      {"name": "BG"}]})"));
+      {"name": "BG"}]})");
   UITitled& view = UIMgr::OpenUI<UITitled>();
   EXPECT_EQ(view.GetUILayer(), UILayer::Middle);
   EXPECT_EQ(view.ViewNode()->Find("Root/TitleText")->GetComponent<UIText>()->GetText(), "UITitled");
