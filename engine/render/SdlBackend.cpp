@@ -16,10 +16,21 @@ namespace {
 
 // Uploads idle for this many frames are released; a live texture is simply uploaded again.
 constexpr int kUploadIdleFrames = 300;
-// Enough for every size a board shows at once; beyond it (a scale tween) copies are scaled live.
-constexpr std::size_t kMaxScaledCopies = 256;
+// Enough for every size and tint a board or a screen of nine-sliced panels shows at once; beyond
+// it (a long scale tween) copies are scaled live.
+constexpr std::size_t kMaxScaledCopies = 1024;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
+
+// A colour's bytes as 0xAARRGGBB: the tint a scaled copy is made in. The software renderer blends
+// a texture it must also modulate with its slowest, generic blitter; one made in its tint blends
+// with its fast one.
+constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
+std::uint32_t Tint(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+}
+std::uint32_t Tint(const Color& c) { return Tint(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)); }
+Uint8 TintByte(std::uint32_t tint, int shift) { return static_cast<Uint8>((tint >> shift) & 0xFF); }
 
 // A horizontal run of pixels [x0, x1) on row y.
 struct Span {
@@ -170,11 +181,12 @@ void SdlBackend::DropUploads() {
 std::size_t SdlBackend::ScaleKeyHash::operator()(const ScaleKey& k) const {
   std::size_t h = std::hash<std::uint64_t>{}(k.texture);
   for (int v : {k.sx, k.sy, k.sw, k.sh, k.width, k.height}) h = h * 1000003u ^ std::hash<int>{}(v);
-  return h;
+  return h * 1000003u ^ k.tint;
 }
 
-SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height) {
-  const ScaleKey key{texture.Id(), rect.sx, rect.sy, rect.sw, rect.sh, width, height};
+SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height,
+                                           std::uint32_t tint) {
+  const ScaleKey key{texture.Id(), rect.sx, rect.sy, rect.sw, rect.sh, width, height, tint};
   auto it = scaled_.find(key);
   if (it != scaled_.end() && it->second.version == texture.Version()) {
     it->second.lastUsedFrame = frame_;
@@ -194,6 +206,8 @@ SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectang
   if (SDL_LockTexture(copy.texture, nullptr, &locked, &pitch) != 0) return nullptr;
   // Nearest texels, as the renderer's own scaled copy takes them, written straight into the copy.
   const auto& pixels = texture.Pixels();
+  const unsigned tr = TintByte(tint, 16), tg = TintByte(tint, 8), tb = TintByte(tint, 0), ta = TintByte(tint, 24);
+  const auto tinted = [](std::uint8_t channel, unsigned by) { return Uint32{(channel * by + 127) / 255}; };
   bool opaque = true;
   for (int y = 0; y < height; ++y) {
     const int ty = rect.sy + static_cast<int>((static_cast<long long>(y) * rect.sh) / height);
@@ -201,8 +215,9 @@ SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectang
     for (int x = 0; x < width; ++x) {
       const int tx = rect.sx + static_cast<int>((static_cast<long long>(x) * rect.sw) / width);
       const std::uint8_t* p = &pixels[(static_cast<std::size_t>(ty) * texture.Width() + tx) * 4];
-      row[x] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | p[2];
-      opaque = opaque && p[3] == 255;
+      const Uint32 alpha = tinted(p[3], ta);
+      row[x] = (alpha << 24) | (tinted(p[0], tr) << 16) | (tinted(p[1], tg) << 8) | tinted(p[2], tb);
+      opaque = opaque && alpha == 255;
     }
   }
   SDL_UnlockTexture(copy.texture);
@@ -247,6 +262,17 @@ void SdlBackend::BeginFrame(Color clear) {
   std::erase_if(uploads_, idle);
   std::erase_if(scaled_, idle);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (surface_) {
+    // The renderer's own clear writes past the caches, so that every blend after it reads the
+    // pixels back from memory; filled here they stay in the cache for the drawing that follows.
+    SDL_RenderFlush(renderer_);
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    for (int y = 0; y < surface_->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+      std::fill_n(row, surface_->w, pixel);
+    }
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(renderer_);
 }
@@ -484,19 +510,19 @@ bool SdlBackend::CopyUprightRows(const Texture& texture, Upload& upload, std::sp
   const int width = static_cast<int>(std::round(x + w)) - x0, height = static_cast<int>(std::round(y + h)) - y0;
   if (width <= 0 || height <= 0 || width > 2 * staging_->width || height > 2 * staging_->height) return false;
   Upload* from = &upload;
-  if (width != texture.Width() || height != texture.Height()) {
+  const std::uint32_t tint = Tint(first.color.r, first.color.g, first.color.b, first.color.a);
+  if (width != texture.Width() || height != texture.Height() || tint != kUntinted) {
     const Rectangle whole{0, 0, texture.Width(), texture.Height(), x, y, w, h, {}};
-    from = ScaledCopy(texture, whole, width, height);
+    from = ScaledCopy(texture, whole, width, height, tint);
     if (!from) return false;
   } else if (!TextureOf(upload, texture)) {
     return false;
   }
   for (std::size_t t = 0; t + 3 <= indices.size(); t += 3) AddSpans(&indices[t]);
   JoinSpans();
-  const Uint8 alpha = first.color.a;
-  SetBlending(*from, !(from->opaque && alpha == 255));
-  SDL_SetTextureColorMod(from->texture, first.color.r, first.color.g, first.color.b);
-  SDL_SetTextureAlphaMod(from->texture, alpha);
+  SetBlending(*from, !from->opaque);
+  SDL_SetTextureColorMod(from->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(from->texture, 255);
   const SDL_Rect bounds{x0, y0, width, height};
   for (const SDL_Rect& rect : staging_->rects) {
     SDL_Rect target;
@@ -572,17 +598,19 @@ void SdlBackend::CopyRectangle(const Texture* texture, Upload* upload, const Rec
   const int height = static_cast<int>(std::round(rect.y + rect.h) - y0);
   if (width <= 0 || height <= 0) return;
   Upload* from = upload;
-  if (width != source.w || height != source.h) {
-    if (Upload* copy = ScaledCopy(*texture, rect, width, height)) {
+  std::uint32_t tint = Tint(c);
+  if (width != source.w || height != source.h || tint != kUntinted) {
+    if (Upload* copy = ScaledCopy(*texture, rect, width, height, tint)) {
       from = copy;
       source = {0, 0, width, height};
+      tint = kUntinted;  // the copy holds it
     }
   }
   if (from == upload && !TextureOf(*upload, *texture)) return;
   target = {x0, y0, static_cast<float>(width), static_cast<float>(height)};
-  const Uint8 alpha = ToByte(c.a);
+  const Uint8 alpha = TintByte(tint, 24);
   SetBlending(*from, !(from->opaque && alpha == 255));
-  SDL_SetTextureColorMod(from->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+  SDL_SetTextureColorMod(from->texture, TintByte(tint, 16), TintByte(tint, 8), TintByte(tint, 0));
   SDL_SetTextureAlphaMod(from->texture, alpha);
   SDL_RenderCopyF(renderer_, from->texture, &source, &target);
 }
@@ -619,20 +647,22 @@ void SdlBackend::CopyTurned(const Texture& texture, Upload& upload, const Turned
   SDL_Rect source{rect.sx, rect.sy, rect.sw, rect.sh};
   const int width = static_cast<int>(std::lround(rect.w)), height = static_cast<int>(std::lround(rect.h));
   Upload* from = &upload;
-  if (width != source.w || height != source.h) {
-    if (Upload* copy = ScaledCopy(texture, rect, width, height)) {
+  const Color& c = rect.color;
+  std::uint32_t tint = Tint(c);
+  if (width != source.w || height != source.h || tint != kUntinted) {
+    if (Upload* copy = ScaledCopy(texture, rect, width, height, tint)) {
       from = copy;
       source = {0, 0, width, height};
+      tint = kUntinted;  // the copy holds it
     }
   }
   if (from == &upload && !TextureOf(upload, texture)) return;
   const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
   const SDL_FRect target{cx - static_cast<float>(width) / 2, cy - static_cast<float>(height) / 2,
                          static_cast<float>(width), static_cast<float>(height)};
-  const Color& c = rect.color;
   SetBlending(*from, true);
-  SDL_SetTextureColorMod(from->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-  SDL_SetTextureAlphaMod(from->texture, ToByte(c.a));
+  SDL_SetTextureColorMod(from->texture, TintByte(tint, 16), TintByte(tint, 8), TintByte(tint, 0));
+  SDL_SetTextureAlphaMod(from->texture, TintByte(tint, 24));
   SDL_RenderCopyExF(renderer_, from->texture, &source, &target, turned.degrees, nullptr, SDL_FLIP_NONE);
 }
 

@@ -105,13 +105,15 @@ class SdlBackend : public RenderBackend {
   };
   std::optional<Turned> AsTurned(const Texture& texture, const Quad& quad) const;
   void CopyTurned(const Texture& texture, Upload& upload, const Turned& turned);
-  // On the software renderer a scaled blend costs about twice a plain one: rectangles drawn at
-  // another size come from a copy scaled once and kept while it is used (null when there are too
-  // many or it cannot be made).
-  Upload* ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height);
+  // On the software renderer a scaled blend costs about twice a plain one, and a tinted one (its
+  // colour or opacity modulated) several times: rectangles drawn at another size or in a tint
+  // (0xAARRGGBB) come from a copy scaled and tinted once and kept while it is used (null when
+  // there are too many or it cannot be made).
+  Upload* ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height, std::uint32_t tint);
   struct ScaleKey {
     std::uint64_t texture;
     int sx, sy, sw, sh, width, height;
+    std::uint32_t tint;
     bool operator==(const ScaleKey&) const = default;
   };
   struct ScaleKeyHash {

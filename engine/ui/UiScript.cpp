@@ -20,6 +20,31 @@ void AddUiScript(ScriptRegistry& registry) {
       ctx.Frames(1);
     };
   });
+  registry.AddCommand("drag X1 Y1 X2 Y2 FRAMES", [](const ScriptArgs& args) -> ScriptRegistry::Action {
+    args.Expect(5);
+    const Vec2 from{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
+    const Vec2 to{static_cast<float>(args.Number(2)), static_cast<float>(args.Number(3))};
+    const int frames = static_cast<int>(args.Int(4, 1, 3600));
+    return [from, to, frames](ScriptContext& ctx) {
+      Input& input = Input::Current();
+      ctx.Press(ctx.FromTopLeft(from));
+      for (int i = 1; i <= frames; ++i) {
+        ctx.Frames(1);
+        input.QueuePointerMove(ctx.FromTopLeft(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))));
+      }
+      ctx.Frames(1);
+      ctx.Release(ctx.FromTopLeft(to));
+    };
+  });
+  // Positive steps turn the wheel away from the user: a list shows what is above.
+  registry.AddCommand("wheel STEPS", [](const ScriptArgs& args) -> ScriptRegistry::Action {
+    args.Expect(1);
+    const float steps = static_cast<float>(args.Number(0, -1000));
+    return [steps](ScriptContext& ctx) {
+      Input::Current().QueueWheel(steps);
+      ctx.Frames(1);
+    };
+  });
 }
 
 }  // namespace engine::ui
