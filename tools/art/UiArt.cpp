@@ -66,6 +66,18 @@ UiPicture Round() {
   return {"UI_Round", std::move(c), {kRadius + 4, kRadius + 4, kRadius + 4, kRadius + 4}};
 }
 
+// A white pill four times as long as it is thick, lying or standing: a bar that a fill cuts keeps
+// its round ends, as it is drawn at its own shape and not stretched from a box.
+UiPicture Pill(bool standing) {
+  constexpr int kLong = 256, kThick = 64;
+  const int w = standing ? kThick : kLong, h = standing ? kLong : kThick;
+  Canvas c(w, h);
+  const Vec a = standing ? Vec{kThick / 2.f, kThick / 2.f} : Vec{kThick / 2.f, kThick / 2.f};
+  const Vec b = standing ? Vec{kThick / 2.f, kLong - kThick / 2.f} : Vec{kLong - kThick / 2.f, kThick / 2.f};
+  c.Fill([&](Vec p) { return Edge(SdSegment(p, a, b, kThick / 2.f - 1)); }, [](Vec) { return Grey(1); });
+  return {standing ? "UI_PillTall" : "UI_Pill", std::move(c), {}};
+}
+
 // A white disc, for radial fills.
 UiPicture Circle() {
   constexpr int kSize = 256;
@@ -125,6 +137,8 @@ std::vector<UiPicture> DrawUiPictures() {
   all.push_back(Panel());
   all.push_back(Button());
   all.push_back(Round());
+  all.push_back(Pill(false));
+  all.push_back(Pill(true));
   all.push_back(Circle());
   all.push_back(Ring());
   all.push_back(Drop());
