@@ -204,19 +204,41 @@ SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectang
   void* locked = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(copy.texture, nullptr, &locked, &pitch) != 0) return nullptr;
-  // Nearest texels, as the renderer's own scaled copy takes them, written straight into the copy.
+  // Each pixel takes the texels it covers: the nearest one when the picture is drawn larger, their
+  // average (over premultiplied colour, so that clear texels do not darken an edge) when it is
+  // drawn smaller, so that a downscaled picture keeps its smooth edges.
   const auto& pixels = texture.Pixels();
   const unsigned tr = TintByte(tint, 16), tg = TintByte(tint, 8), tb = TintByte(tint, 0), ta = TintByte(tint, 24);
-  const auto tinted = [](std::uint8_t channel, unsigned by) { return Uint32{(channel * by + 127) / 255}; };
+  const auto tinted = [](unsigned channel, unsigned by) { return Uint32{(channel * by + 127) / 255}; };
+  const auto span = [](int from, int count, int to, int i) {
+    const int first = from + static_cast<int>((static_cast<long long>(i) * count) / to);
+    const int last = from + static_cast<int>((static_cast<long long>(i + 1) * count) / to);
+    return std::pair{first, std::max(last, first + 1)};
+  };
   bool opaque = true;
   for (int y = 0; y < height; ++y) {
-    const int ty = rect.sy + static_cast<int>((static_cast<long long>(y) * rect.sh) / height);
+    const auto [y0, y1] = span(rect.sy, rect.sh, height, y);
     auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
     for (int x = 0; x < width; ++x) {
-      const int tx = rect.sx + static_cast<int>((static_cast<long long>(x) * rect.sw) / width);
-      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(ty) * texture.Width() + tx) * 4];
-      const Uint32 alpha = tinted(p[3], ta);
-      row[x] = (alpha << 24) | (tinted(p[0], tr) << 16) | (tinted(p[1], tg) << 8) | tinted(p[2], tb);
+      const auto [x0, x1] = span(rect.sx, rect.sw, width, x);
+      unsigned r = 0, g = 0, b = 0, a = 0;
+      if (x1 - x0 == 1 && y1 - y0 == 1) {
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y0) * texture.Width() + x0) * 4];
+        r = p[0], g = p[1], b = p[2], a = p[3];
+      } else {
+        unsigned long long sr = 0, sg = 0, sb = 0, sa = 0;
+        for (int ty = y0; ty < y1; ++ty)
+          for (int tx = x0; tx < x1; ++tx) {
+            const std::uint8_t* p = &pixels[(static_cast<std::size_t>(ty) * texture.Width() + tx) * 4];
+            sr += p[0] * p[3], sg += p[1] * p[3], sb += p[2] * p[3], sa += p[3];
+          }
+        const unsigned long long n = static_cast<unsigned long long>(x1 - x0) * static_cast<unsigned long long>(y1 - y0);
+        a = static_cast<unsigned>((sa + n / 2) / n);
+        if (sa > 0) r = static_cast<unsigned>((sr + sa / 2) / sa), g = static_cast<unsigned>((sg + sa / 2) / sa),
+                    b = static_cast<unsigned>((sb + sa / 2) / sa);
+      }
+      const Uint32 alpha = tinted(a, ta);
+      row[x] = (alpha << 24) | (tinted(r, tr) << 16) | (tinted(g, tg) << 8) | tinted(b, tb);
       opaque = opaque && alpha == 255;
     }
   }
