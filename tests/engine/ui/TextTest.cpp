@@ -80,6 +80,17 @@ TEST_F(TextTest, PreferredHeightGrowsWithTheLinesTheWidthAllows) {
   EXPECT_NEAR(oneLine, 80 * 1.2f, 40);  // about a line of an 80-unit face
 }
 
+// The game's language, for labels that name none: a paragraph without letters of its own reads
+// in the interface's direction.
+TEST_F(TextTest, ALabelWithoutALanguageFollowsTheInterfaces) {
+  Text& label = Label("12 / 34", {0, 1000}, {1080, 200});
+  EXPECT_FALSE(label.Layout()->lines.front().rightToLeft);
+  Text::SetInterfaceLanguage("ar");
+  EXPECT_TRUE(label.Layout()->lines.front().rightToLeft);
+  label.language = "en";
+  EXPECT_FALSE(label.Layout()->lines.front().rightToLeft);
+}
+
 TEST_F(TextTest, ArabicReadsRightToLeftAndStartsAtTheRight) {
   Text& label = Label("مرحبا 12", {0, 1000}, {1080, 200});
   label.language = "ar";
