@@ -21,6 +21,10 @@ class HeadlessScreen : public engine::render::RenderBackend {
                      std::span<const int> indices) override {
     Active().DrawTriangles(texture, vertices, indices);
   }
+  void DrawQuads(const engine::render::Texture* texture, std::span<const engine::render::Quad> quads) override {
+    Active().DrawQuads(texture, quads);
+  }
+  void SetClip(std::optional<engine::render::ClipRect> clip) override { Active().SetClip(clip); }
   void Present() override { Active().Present(); }
   bool ReadPixels(engine::render::Texture& into, std::string& error) override { return raster_->ReadPixels(into, error); }
 

@@ -7,7 +7,7 @@
 
 const char* const kUsage =
     "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R]\n"
-    "              [--load-mode NAME] [--verbose]\n"
+    "              [--load-mode NAME] [--verbose] [--view NAME]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
@@ -20,7 +20,8 @@ const char* const kUsage =
     "                   rasterises in software), software or accelerated\n"
     "  --load-mode NAME where resources come from: Resources, StreamingAssets, WebAB or Editor_Res\n"
 
-    "  --verbose        write debug lines to standard error too (errors are always written)\n";
+    "  --verbose        write debug lines to standard error too (errors are always written)\n"
+    "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n";
 
 namespace {
 
@@ -78,6 +79,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--levels") {
       if (!value(v)) return std::nullopt;
       options.levels = v;
+    } else if (arg == "--view") {
+      if (!value(v)) return std::nullopt;
+      options.view = v;
     } else if (arg == "--renderer") {
       if (!value(v)) return std::nullopt;
       using engine::render::WindowRenderer;

@@ -20,6 +20,7 @@ struct Options {
   bool mute = false;             // sound off
   engine::render::WindowRenderer renderer = engine::render::WindowRenderer::Auto;
   bool verbose = false;          // debug lines on standard error too
+  std::string view;              // a developer view to open at start
   bool help = false;
 };
 

@@ -16,6 +16,7 @@
 #include "game/core/SceneType.h"
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
+#include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
 #include "packages/resframe/ResMgr.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
     engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
   Game::Setup(engine);
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
+  if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
+    return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");
 
   WindowClock clock;
   bool open = true;

@@ -20,6 +20,7 @@
 #include "engine/script/ScriptRegistry.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/UiScript.h"
 
 #include <memory>
 
@@ -42,6 +43,7 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
   app_.AddService(std::make_unique<audio::AudioClipLibrary>(assets_->Path("resources/Audio"))).ResolveThrough(*assets_);
   scripts_ = &app_.AddService(std::make_unique<ScriptRegistry>());
   BuiltinCommands::Add(*scripts_);
+  ui::AddUiScript(*scripts_);
 
   BoxCollider2D::Register(*components_);
   anim::AnimationPlayer::Register(*components_);

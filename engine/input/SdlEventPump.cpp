@@ -24,14 +24,34 @@ Vec2 ToScreen(std::uint32_t windowId, int x, int y) {
 
 std::optional<Key> ToKey(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(code - SDLK_a);
-  if (code == SDLK_ESCAPE) return Key::Escape;
-  if (code == SDLK_SPACE) return Key::Space;
-  return std::nullopt;
+  switch (code) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    default: return std::nullopt;
+  }
 }
+
+// Held editing keys repeat, as they do in any text field; letters and the game's keys do not.
+bool Repeats(Key key) { return key >= Key::Backspace; }
 
 }  // namespace
 
 bool SdlEventPump::Poll(Input& input) {
+  // The on-screen keyboard or input method follows the focused field.
+  if (input.TextInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (input.TextInputWanted())
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -49,8 +69,15 @@ bool SdlEventPump::Poll(Input& input) {
         input.QueuePointerMove(ToScreen(e.motion.windowID, e.motion.x, e.motion.y));
         break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat)
-          if (auto key = ToKey(e.key.keysym.sym)) input.QueueKeyDown(*key);
+        if (auto key = ToKey(e.key.keysym.sym); key && (!e.key.repeat || Repeats(*key))) input.QueueKeyDown(*key);
+        break;
+      case SDL_MOUSEWHEEL: {
+        const float steps = e.wheel.preciseY;
+        input.QueueWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        input.QueueText(e.text.text);
         break;
       default:
         break;

@@ -1,11 +1,35 @@
 #include "engine/render/DrawContext.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace engine::render {
+namespace {
+
+struct Bounds {
+  Vec2 lo, hi;
+  void Add(Vec2 p) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  bool Inside(Vec2 min, Vec2 max) const { return lo.x >= min.x && hi.x <= max.x && lo.y >= min.y && hi.y <= max.y; }
+  bool Misses(Vec2 min, Vec2 max) const { return hi.x < min.x || lo.x > max.x || hi.y < min.y || lo.y > max.y; }
+};
+
+ClipRect ToClipRect(Vec2 min, Vec2 max) {
+  const int x0 = static_cast<int>(std::lround(min.x)), y0 = static_cast<int>(std::lround(min.y));
+  const int x1 = static_cast<int>(std::lround(max.x)), y1 = static_cast<int>(std::lround(max.y));
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+}  // namespace
 
 void DrawContext::Begin(RenderBackend& backend, const Camera* camera) {
   backend_ = &backend;
+  ++pass_;
+  clip_.reset();
+  backendClip_.reset();
   width_ = backend.Width();
   height_ = backend.Height();
   hasCamera_ = camera != nullptr && width_ > 0 && height_ > 0;
@@ -26,6 +50,7 @@ void DrawContext::Begin(RenderBackend& backend, const Camera* camera) {
   batchTexture_ = nullptr;
   batchVertices_.clear();
   batchIndices_.clear();
+  batchQuads_.clear();
 }
 
 void DrawContext::End() {
@@ -39,18 +64,62 @@ Vec2 DrawContext::WorldToBackend(Vec3 world) const {
   return ScreenToBackend(screen.XY());
 }
 
+void DrawContext::SetClip(std::optional<ClipBox> clip) {
+  clip_ = clip;
+  ApplyClip(nullptr);
+}
+
+void DrawContext::ApplyClip(const MaskPiece* piece) {
+  std::optional<ClipRect> wanted;
+  if (clip_ || piece) {
+    Vec2 lo = clip_ ? clip_->min : piece->min, hi = clip_ ? clip_->max : piece->max;
+    if (piece) {
+      lo = {std::max(lo.x, piece->min.x), std::max(lo.y, piece->min.y)};
+      hi = {std::min(hi.x, piece->max.x), std::min(hi.y, piece->max.y)};
+    }
+    wanted = ToClipRect(lo, hi);
+  }
+  if (wanted == backendClip_) return;
+  Flush();
+  backendClip_ = wanted;
+  backend_->SetClip(wanted);
+}
+
 void DrawContext::AddMaskPiece(int backOrder, int frontOrder, std::span<const Vec2> piece) {
   if (piece.size() < 3) return;
-  Vec2 lo = piece[0], hi = piece[0];
-  for (Vec2 p : piece) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
+  Bounds b{piece[0], piece[0]};
+  for (Vec2 p : piece) b.Add(p);
   bool box = piece.size() == 4;
-  for (Vec2 p : piece) box = box && (p.x == lo.x || p.x == hi.x) && (p.y == lo.y || p.y == hi.y);
-  maskPieces_.push_back({backOrder, frontOrder, maskPoints_.size(), piece.size(), lo, hi, box});
+  for (Vec2 p : piece) box = box && (p.x == b.lo.x || p.x == b.hi.x) && (p.y == b.lo.y || p.y == b.hi.y);
+  maskPieces_.push_back({backOrder, frontOrder, maskPoints_.size(), piece.size(), b.lo, b.hi, box});
   piecesOrder_.reset();
   maskPoints_.insert(maskPoints_.end(), piece.begin(), piece.end());
+}
+
+void DrawContext::DrawQuad(const Texture* texture, const Quad& quad, std::optional<int> maskedOrder) {
+  if (!maskedOrder) {
+    Batch(BatchKind::Quads, texture);
+    batchQuads_.push_back(quad);
+    return;
+  }
+  Bounds b{quad.corners[0], quad.corners[0]};
+  for (Vec2 p : quad.corners) b.Add(p);
+  std::array<ClipVertex, 4> polygon;
+  for (int i = 0; i < 4; ++i) polygon[static_cast<std::size_t>(i)] = {quad.corners[static_cast<std::size_t>(i)], quad.Uv(i)};
+  for (std::size_t index : PiecesFor(*maskedOrder)) {
+    const MaskPiece& piece = maskPieces_[index];
+    if (b.Misses(piece.min, piece.max)) continue;
+    if (!piece.box) {
+      Emit(texture, clipper_.Clip(polygon, std::span<const Vec2>(maskPoints_).subspan(piece.first, piece.count)),
+           quad.color);
+      continue;
+    }
+    const bool inside = b.Inside(piece.min, piece.max);
+    if (!inside) ApplyClip(&piece);
+    Batch(BatchKind::Quads, texture);
+    batchQuads_.push_back(quad);
+    if (!inside) ApplyClip(nullptr);
+  }
 }
 
 void DrawContext::DrawPolygon(const Texture* texture, std::span<const ClipVertex> polygon, Color color,
@@ -60,15 +129,12 @@ void DrawContext::DrawPolygon(const Texture* texture, std::span<const ClipVertex
     return;
   }
   if (polygon.empty()) return;
-  Vec2 lo = polygon[0].position, hi = lo;
-  for (const ClipVertex& v : polygon) {
-    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
-    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
-  }
+  Bounds b{polygon[0].position, polygon[0].position};
+  for (const ClipVertex& v : polygon) b.Add(v.position);
   for (std::size_t index : PiecesFor(*maskedOrder)) {
     const MaskPiece& piece = maskPieces_[index];
-    if (hi.x < piece.min.x || lo.x > piece.max.x || hi.y < piece.min.y || lo.y > piece.max.y) continue;
-    if (piece.box && lo.x >= piece.min.x && hi.x <= piece.max.x && lo.y >= piece.min.y && hi.y <= piece.max.y) {
+    if (b.Misses(piece.min, piece.max)) continue;
+    if (piece.box && b.Inside(piece.min, piece.max)) {
       Emit(texture, polygon, color);
       continue;
     }
@@ -85,12 +151,16 @@ const std::vector<std::size_t>& DrawContext::PiecesFor(int order) {
   return pieces_;
 }
 
+void DrawContext::Batch(BatchKind kind, const Texture* texture) {
+  if (kind == batchKind_ && texture == batchTexture_) return;
+  Flush();
+  batchKind_ = kind;
+  batchTexture_ = texture;
+}
+
 void DrawContext::Emit(const Texture* texture, std::span<const ClipVertex> polygon, Color color) {
   if (polygon.size() < 3) return;
-  if (texture != batchTexture_) {
-    Flush();
-    batchTexture_ = texture;
-  }
+  Batch(BatchKind::Triangles, texture);
   const int base = static_cast<int>(batchVertices_.size());
   for (const ClipVertex& v : polygon) batchVertices_.push_back({v.position, color, v.uv});
   for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
@@ -101,10 +171,7 @@ void DrawContext::Emit(const Texture* texture, std::span<const ClipVertex> polyg
 }
 
 void DrawContext::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (texture != batchTexture_) {
-    Flush();
-    batchTexture_ = texture;
-  }
+  Batch(BatchKind::Triangles, texture);
   const int base = static_cast<int>(batchVertices_.size());
   batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
   for (int i : indices) batchIndices_.push_back(base + i);
@@ -112,8 +179,10 @@ void DrawContext::DrawTriangles(const Texture* texture, std::span<const Vertex> 
 
 void DrawContext::Flush() {
   if (!batchIndices_.empty()) backend_->DrawTriangles(batchTexture_, batchVertices_, batchIndices_);
+  if (!batchQuads_.empty()) backend_->DrawQuads(batchTexture_, batchQuads_);
   batchVertices_.clear();
   batchIndices_.clear();
+  batchQuads_.clear();
 }
 
 }  // namespace engine::render

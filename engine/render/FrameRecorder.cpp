@@ -11,6 +11,7 @@ void FrameRecorder::Start(const RenderBackend& screen) {
   recording_.batches.clear();
   recording_.vertices.clear();
   recording_.indices.clear();
+  recording_.quads.clear();
 }
 
 bool FrameRecorder::Resize(int, int, std::string& error) {
@@ -19,10 +20,20 @@ bool FrameRecorder::Resize(int, int, std::string& error) {
 }
 
 void FrameRecorder::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  recording_.batches.push_back({texture, texture ? texture->Id() : 0, texture ? texture->Version() : 0,
-                                vertices.size(), indices.size()});
+  recording_.batches.push_back({Kind::Triangles, texture, texture ? texture->Id() : 0, texture ? texture->Version() : 0,
+                                vertices.size(), indices.size(), std::nullopt});
   recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
   recording_.indices.insert(recording_.indices.end(), indices.begin(), indices.end());
+}
+
+void FrameRecorder::DrawQuads(const Texture* texture, std::span<const Quad> quads) {
+  recording_.batches.push_back({Kind::Quads, texture, texture ? texture->Id() : 0, texture ? texture->Version() : 0,
+                                quads.size(), 0, std::nullopt});
+  recording_.quads.insert(recording_.quads.end(), quads.begin(), quads.end());
+}
+
+void FrameRecorder::SetClip(std::optional<ClipRect> clip) {
+  recording_.batches.push_back({Kind::Clip, nullptr, 0, 0, 0, 0, clip});
 }
 
 bool FrameRecorder::ReadPixels(Texture&, std::string& error) {
@@ -32,12 +43,23 @@ bool FrameRecorder::ReadPixels(Texture&, std::string& error) {
 
 void FrameRecorder::Replay(RenderBackend& backend) const {
   backend.BeginFrame(recording_.clear);
-  std::size_t vertex = 0, index = 0;
+  std::size_t vertex = 0, index = 0, quad = 0;
   for (const Batch& batch : recording_.batches) {
-    backend.DrawTriangles(batch.texture, std::span(recording_.vertices).subspan(vertex, batch.vertexCount),
-                          std::span(recording_.indices).subspan(index, batch.indexCount));
-    vertex += batch.vertexCount;
-    index += batch.indexCount;
+    switch (batch.kind) {
+      case Kind::Triangles:
+        backend.DrawTriangles(batch.texture, std::span(recording_.vertices).subspan(vertex, batch.vertexCount),
+                              std::span(recording_.indices).subspan(index, batch.indexCount));
+        vertex += batch.vertexCount;
+        index += batch.indexCount;
+        break;
+      case Kind::Quads:
+        backend.DrawQuads(batch.texture, std::span(recording_.quads).subspan(quad, batch.vertexCount));
+        quad += batch.vertexCount;
+        break;
+      case Kind::Clip:
+        backend.SetClip(batch.clip);
+        break;
+    }
   }
 }
 
@@ -47,7 +69,7 @@ bool FrameRecorder::Frame::operator==(const Frame& o) const {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
   };
   return width == o.width && height == o.height && std::memcmp(&clear, &o.clear, sizeof(Color)) == 0 &&
-         batches == o.batches && same(vertices, o.vertices) && same(indices, o.indices);
+         batches == o.batches && same(vertices, o.vertices) && same(indices, o.indices) && same(quads, o.quads);
 }
 
 }  // namespace engine::render

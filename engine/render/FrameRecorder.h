@@ -1,6 +1,6 @@
 #pragma once
 // A frame's drawing as the backend receives it: the screen size, the clear colour and every batch
-// of triangles with its texture (by id and pixel version). Comparing the recorded frame with the
+// of triangles or quads with its texture (by id and pixel version), and every change of the clip. Comparing the recorded frame with the
 // one last presented, call for call and byte for byte, tells whether anything on screen changed,
 // whatever changed it (a node moved, a colour, a material value, a texture's pixels, a camera), so
 // an unchanged frame need not be drawn or presented again. Replays onto a backend in order.
@@ -21,6 +21,8 @@ class FrameRecorder : public RenderBackend {
   bool Resize(int width, int height, std::string& error) override;
   void BeginFrame(Color clear) override { recording_.clear = clear; }
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void DrawQuads(const Texture* texture, std::span<const Quad> quads) override;
+  void SetClip(std::optional<ClipRect> clip) override;
   void Present() override {}
   bool ReadPixels(Texture& into, std::string& error) override;
 
@@ -32,13 +34,16 @@ class FrameRecorder : public RenderBackend {
   void MarkPresented() { std::swap(recording_, presented_); }
 
  private:
+  enum class Kind { Triangles, Quads, Clip };
   struct Batch {
+    Kind kind;
     const Texture* texture;  // for the replay only: frames compare by id and version
     std::uint64_t textureId, textureVersion;
-    std::size_t vertexCount, indexCount;
+    std::size_t vertexCount, indexCount;  // quads: the count of quads
+    std::optional<ClipRect> clip;
     bool operator==(const Batch& o) const {
-      return textureId == o.textureId && textureVersion == o.textureVersion && vertexCount == o.vertexCount &&
-             indexCount == o.indexCount;
+      return kind == o.kind && textureId == o.textureId && textureVersion == o.textureVersion &&
+             vertexCount == o.vertexCount && indexCount == o.indexCount && clip == o.clip;
     }
   };
   struct Frame {
@@ -47,6 +52,7 @@ class FrameRecorder : public RenderBackend {
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Quad> quads;
     bool operator==(const Frame& o) const;
   };
 

@@ -74,10 +74,11 @@ void RenderSystem::Unregister(Drawable& drawable, const Node& node) {
 
 Camera* RenderSystem::MainCamera() const { return cameras_.empty() ? nullptr : static_cast<Camera*>(cameras_.front()); }
 
-void RenderSystem::Visit(const Node& node, int canvas, const Affine2D& parentWorld, float parentZ) {
+void RenderSystem::Visit(const Node& node, int canvas) {
   if (!node.ActiveSelf()) return;
-  const Affine2D world = parentWorld * node.LocalMatrix();
-  const float z = parentZ + node.LocalPosition().z;
+  // Kept by the node until it or one above it moves.
+  const Affine2D& world = node.WorldMatrix();
+  const float z = node.WorldZ();
   if (auto it = byNode_.find(&node); it != byNode_.end()) {
     // A canvas takes the graphics of its own node too, whichever was added first.
     for (const Drawable* d : it->second)
@@ -97,7 +98,7 @@ void RenderSystem::Visit(const Node& node, int canvas, const Affine2D& parentWor
       }
     }
   }
-  for (std::size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), canvas, world, z);
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), canvas);
 }
 
 void RenderSystem::Collect() {
@@ -108,7 +109,7 @@ void RenderSystem::Collect() {
   if (byNode_.empty()) return;
   auto* graph = app_.FindService<SceneGraph>();
   if (!graph) return;
-  for (Node* root : graph->Roots()) Visit(*root, -1, Affine2D{}, 0);
+  for (Node* root : graph->Roots()) Visit(*root, -1);
 }
 
 void RenderSystem::Render() {

@@ -79,7 +79,7 @@ class RenderSystem {
   void Render();
   void NoticeScreenSize();
   void Collect();
-  void Visit(const Node& node, int canvas, const Affine2D& parentWorld, float parentZ);
+  void Visit(const Node& node, int canvas);
 
   App& app_;
   std::unique_ptr<RenderBackend> backend_;

@@ -16,10 +16,21 @@ namespace {
 
 // Uploads idle for this many frames are released; a live texture is simply uploaded again.
 constexpr int kUploadIdleFrames = 300;
-// Enough for every size a board shows at once; beyond it (a scale tween) copies are scaled live.
-constexpr std::size_t kMaxScaledCopies = 256;
+// Enough for every size and tint a board or a screen of nine-sliced panels shows at once; beyond
+// it (a long scale tween) copies are scaled live.
+constexpr std::size_t kMaxScaledCopies = 1024;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
+
+// A colour's bytes as 0xAARRGGBB: the tint a scaled copy is made in. The software renderer blends
+// a texture it must also modulate with its slowest, generic blitter; one made in its tint blends
+// with its fast one.
+constexpr std::uint32_t kUntinted = 0xFFFFFFFF;
+std::uint32_t Tint(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+}
+std::uint32_t Tint(const Color& c) { return Tint(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)); }
+Uint8 TintByte(std::uint32_t tint, int shift) { return static_cast<Uint8>((tint >> shift) & 0xFF); }
 
 // A horizontal run of pixels [x0, x1) on row y.
 struct Span {
@@ -41,6 +52,7 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 
 struct SdlBackend::Staging {
   std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
   std::vector<Span> spans;
   SDL_Color spanColor{};
   std::vector<SDL_Rect> rects;
@@ -169,11 +181,12 @@ void SdlBackend::DropUploads() {
 std::size_t SdlBackend::ScaleKeyHash::operator()(const ScaleKey& k) const {
   std::size_t h = std::hash<std::uint64_t>{}(k.texture);
   for (int v : {k.sx, k.sy, k.sw, k.sh, k.width, k.height}) h = h * 1000003u ^ std::hash<int>{}(v);
-  return h;
+  return h * 1000003u ^ k.tint;
 }
 
-SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height) {
-  const ScaleKey key{texture.Id(), rect.sx, rect.sy, rect.sw, rect.sh, width, height};
+SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height,
+                                           std::uint32_t tint) {
+  const ScaleKey key{texture.Id(), rect.sx, rect.sy, rect.sw, rect.sh, width, height, tint};
   auto it = scaled_.find(key);
   if (it != scaled_.end() && it->second.version == texture.Version()) {
     it->second.lastUsedFrame = frame_;
@@ -191,17 +204,42 @@ SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectang
   void* locked = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(copy.texture, nullptr, &locked, &pitch) != 0) return nullptr;
-  // Nearest texels, as the renderer's own scaled copy takes them, written straight into the copy.
+  // Each pixel takes the texels it covers: the nearest one when the picture is drawn larger, their
+  // average (over premultiplied colour, so that clear texels do not darken an edge) when it is
+  // drawn smaller, so that a downscaled picture keeps its smooth edges.
   const auto& pixels = texture.Pixels();
+  const unsigned tr = TintByte(tint, 16), tg = TintByte(tint, 8), tb = TintByte(tint, 0), ta = TintByte(tint, 24);
+  const auto tinted = [](unsigned channel, unsigned by) { return Uint32{(channel * by + 127) / 255}; };
+  const auto span = [](int from, int count, int to, int i) {
+    const int first = from + static_cast<int>((static_cast<long long>(i) * count) / to);
+    const int last = from + static_cast<int>((static_cast<long long>(i + 1) * count) / to);
+    return std::pair{first, std::max(last, first + 1)};
+  };
   bool opaque = true;
   for (int y = 0; y < height; ++y) {
-    const int ty = rect.sy + static_cast<int>((static_cast<long long>(y) * rect.sh) / height);
+    const auto [y0, y1] = span(rect.sy, rect.sh, height, y);
     auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch);
     for (int x = 0; x < width; ++x) {
-      const int tx = rect.sx + static_cast<int>((static_cast<long long>(x) * rect.sw) / width);
-      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(ty) * texture.Width() + tx) * 4];
-      row[x] = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | p[2];
-      opaque = opaque && p[3] == 255;
+      const auto [x0, x1] = span(rect.sx, rect.sw, width, x);
+      unsigned r = 0, g = 0, b = 0, a = 0;
+      if (x1 - x0 == 1 && y1 - y0 == 1) {
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y0) * texture.Width() + x0) * 4];
+        r = p[0], g = p[1], b = p[2], a = p[3];
+      } else {
+        unsigned long long sr = 0, sg = 0, sb = 0, sa = 0;
+        for (int ty = y0; ty < y1; ++ty)
+          for (int tx = x0; tx < x1; ++tx) {
+            const std::uint8_t* p = &pixels[(static_cast<std::size_t>(ty) * texture.Width() + tx) * 4];
+            sr += p[0] * p[3], sg += p[1] * p[3], sb += p[2] * p[3], sa += p[3];
+          }
+        const unsigned long long n = static_cast<unsigned long long>(x1 - x0) * static_cast<unsigned long long>(y1 - y0);
+        a = static_cast<unsigned>((sa + n / 2) / n);
+        if (sa > 0) r = static_cast<unsigned>((sr + sa / 2) / sa), g = static_cast<unsigned>((sg + sa / 2) / sa),
+                    b = static_cast<unsigned>((sb + sa / 2) / sa);
+      }
+      const Uint32 alpha = tinted(a, ta);
+      row[x] = (alpha << 24) | (tinted(r, tr) << 16) | (tinted(g, tg) << 8) | tinted(b, tb);
+      opaque = opaque && alpha == 255;
     }
   }
   SDL_UnlockTexture(copy.texture);
@@ -245,6 +283,18 @@ void SdlBackend::BeginFrame(Color clear) {
   };
   std::erase_if(uploads_, idle);
   std::erase_if(scaled_, idle);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (surface_) {
+    // The renderer's own clear writes past the caches, so that every blend after it reads the
+    // pixels back from memory; filled here they stay in the cache for the drawing that follows.
+    SDL_RenderFlush(renderer_);
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    for (int y = 0; y < surface_->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+      std::fill_n(row, surface_->w, pixel);
+    }
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
   SDL_RenderClear(renderer_);
 }
@@ -319,25 +369,55 @@ void SdlBackend::DrawTriangles(const Texture* texture, std::span<const Vertex> v
     DrawGeometry(texture, upload, indices);
     return;
   }
-  // Runs of triangles between the rectangles keep their order.
-  std::size_t run = 0;
-  std::size_t i = 0;
-  while (i + 6 <= indices.size()) {
-    if (auto rect = AsRectangle(texture, vertices, indices.subspan(i, 6))) {
-      DrawRun(texture, upload, indices.subspan(run, i - run));
+  DrawRun(texture, upload, indices);
+}
+
+void SdlBackend::DrawQuads(const Texture* texture, std::span<const Quad> quads) {
+  if (quads.empty()) return;
+  Upload* upload = texture ? Uploaded(*texture) : nullptr;
+  if (texture && !upload) return;
+  // Quads the software renderer cannot copy go as geometry, in order with the copies.
+  std::size_t pending = 0;
+  const auto drawPending = [&](std::size_t end) {
+    if (end > pending) DrawQuadGeometry(texture, upload, quads.subspan(pending, end - pending));
+  };
+  for (std::size_t i = 0; software_ && i < quads.size(); ++i) {
+    if (auto rect = AsRectangle(texture, quads[i])) {
+      drawPending(i);
       CopyRectangle(texture, upload, *rect);
-      i += 6;
-      run = i;
-    } else if (auto turned = texture ? AsTurned(*texture, vertices, indices.subspan(i, 6)) : std::nullopt) {
-      DrawRun(texture, upload, indices.subspan(run, i - run));
+      pending = i + 1;
+    } else if (auto turned = texture ? AsTurned(*texture, quads[i]) : std::nullopt) {
+      drawPending(i);
       CopyTurned(*texture, *upload, *turned);
-      i += 6;
-      run = i;
-    } else {
-      i += 3;
+      pending = i + 1;
     }
   }
-  DrawRun(texture, upload, indices.subspan(run));
+  drawPending(quads.size());
+}
+
+void SdlBackend::DrawQuadGeometry(const Texture* texture, Upload* upload, std::span<const Quad> quads) {
+  staging_->vertices.resize(quads.size() * 4);
+  staging_->indices.clear();
+  for (std::size_t q = 0; q < quads.size(); ++q) {
+    const Quad& quad = quads[q];
+    const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 p = quad.corners[static_cast<std::size_t>(k)], uv = quad.Uv(k);
+      staging_->vertices[q * 4 + static_cast<std::size_t>(k)] = {{p.x, p.y}, color, {uv.x, uv.y}};
+    }
+    const int b = static_cast<int>(q * 4);
+    staging_->indices.insert(staging_->indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+  }
+  DrawGeometry(texture, upload, staging_->indices);
+}
+
+void SdlBackend::SetClip(std::optional<ClipRect> clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlBackend::DrawRun(const Texture* texture, Upload* upload, std::span<const int> indices) {
@@ -452,19 +532,19 @@ bool SdlBackend::CopyUprightRows(const Texture& texture, Upload& upload, std::sp
   const int width = static_cast<int>(std::round(x + w)) - x0, height = static_cast<int>(std::round(y + h)) - y0;
   if (width <= 0 || height <= 0 || width > 2 * staging_->width || height > 2 * staging_->height) return false;
   Upload* from = &upload;
-  if (width != texture.Width() || height != texture.Height()) {
+  const std::uint32_t tint = Tint(first.color.r, first.color.g, first.color.b, first.color.a);
+  if (width != texture.Width() || height != texture.Height() || tint != kUntinted) {
     const Rectangle whole{0, 0, texture.Width(), texture.Height(), x, y, w, h, {}};
-    from = ScaledCopy(texture, whole, width, height);
+    from = ScaledCopy(texture, whole, width, height, tint);
     if (!from) return false;
   } else if (!TextureOf(upload, texture)) {
     return false;
   }
   for (std::size_t t = 0; t + 3 <= indices.size(); t += 3) AddSpans(&indices[t]);
   JoinSpans();
-  const Uint8 alpha = first.color.a;
-  SetBlending(*from, !(from->opaque && alpha == 255));
-  SDL_SetTextureColorMod(from->texture, first.color.r, first.color.g, first.color.b);
-  SDL_SetTextureAlphaMod(from->texture, alpha);
+  SetBlending(*from, !from->opaque);
+  SDL_SetTextureColorMod(from->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(from->texture, 255);
   const SDL_Rect bounds{x0, y0, width, height};
   for (const SDL_Rect& rect : staging_->rects) {
     SDL_Rect target;
@@ -501,45 +581,20 @@ void SdlBackend::DrawGeometry(const Texture* texture, Upload* upload, std::span<
                      static_cast<int>(staging_->vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
-std::optional<SdlBackend::Rectangle> SdlBackend::AsRectangle(const Texture* texture, std::span<const Vertex> vertices,
-                                                               std::span<const int> quad) const {
-  // The fan of one quad: (b, b+1, b+2), (b, b+2, b+3).
-  const int b = quad[0];
-  if (quad[1] != b + 1 || quad[2] != b + 2 || quad[3] != b || quad[4] != b + 2 || quad[5] != b + 3) return std::nullopt;
-  if (b < 0 || static_cast<std::size_t>(b) + 3 >= vertices.size()) return std::nullopt;
-  const Vertex* v = &vertices[static_cast<std::size_t>(b)];
+std::optional<SdlBackend::Rectangle> SdlBackend::AsRectangle(const Texture* texture, const Quad& quad) const {
+  const auto& c = quad.corners;
   constexpr float kEps = 1e-3f;
   const auto same = [](float p, float q) { return std::abs(p - q) <= kEps; };
-  // Corners in order around the rectangle, with either edge first.
-  const bool xFirst = same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
-                      same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
-  const bool yFirst = same(v[0].position.x, v[1].position.x) && same(v[1].position.y, v[2].position.y) &&
-                      same(v[2].position.x, v[3].position.x) && same(v[3].position.y, v[0].position.y);
-  if (!xFirst && !yFirst) return std::nullopt;
-  for (int k = 1; k < 4; ++k)
-    if (!(v[k].color == v[0].color)) return std::nullopt;
-  // Texture coordinates must run with the screen axes, unflipped.
-  for (int k = 0; k < 4; ++k)
-    for (int m = 0; m < 4; ++m) {
-      const float dx = v[m].position.x - v[k].position.x, dy = v[m].position.y - v[k].position.y;
-      const float du = v[m].uv.x - v[k].uv.x, dv = v[m].uv.y - v[k].uv.y;
-      if ((std::abs(dx) <= kEps) != (std::abs(du) <= 1e-6f) || (std::abs(dy) <= kEps) != (std::abs(dv) <= 1e-6f))
-        return std::nullopt;
-      if (dx * du < 0 || dy * dv < 0) return std::nullopt;
-    }
-  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-  float u0 = v[0].uv.x, u1 = u0, t0 = v[0].uv.y, t1 = t0;
-  for (int k = 1; k < 4; ++k) {
-    x0 = std::min(x0, v[k].position.x), x1 = std::max(x1, v[k].position.x);
-    y0 = std::min(y0, v[k].position.y), y1 = std::max(y1, v[k].position.y);
-    u0 = std::min(u0, v[k].uv.x), u1 = std::max(u1, v[k].uv.x);
-    t0 = std::min(t0, v[k].uv.y), t1 = std::max(t1, v[k].uv.y);
-  }
-  Rectangle rect{0, 0, 0, 0, x0, y0, x1 - x0, y1 - y0, v[0].color};
+  // Upright and unmirrored: the part's top edge runs right along a row, its left edge down a column.
+  if (!same(c[0].y, c[1].y) || !same(c[1].x, c[2].x) || !same(c[2].y, c[3].y) || !same(c[3].x, c[0].x))
+    return std::nullopt;
+  if (c[1].x <= c[0].x || c[3].y <= c[0].y) return std::nullopt;
+  Rectangle rect{0, 0, 0, 0, c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y, quad.color};
   if (!texture) return rect;
+  if (quad.uvMax.x <= quad.uvMin.x || quad.uvMax.y <= quad.uvMin.y) return std::nullopt;
   // Whole texels only: a copy cannot take part of one.
   const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
-  const float sx0 = u0 * w, sx1 = u1 * w, sy0 = t0 * h, sy1 = t1 * h;
+  const float sx0 = quad.uvMin.x * w, sx1 = quad.uvMax.x * w, sy0 = quad.uvMin.y * h, sy1 = quad.uvMax.y * h;
   const auto whole = [](float p) { return std::abs(p - std::round(p)) <= 0.01f; };
   if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return std::nullopt;
   rect.sx = static_cast<int>(std::lround(sx0));
@@ -565,47 +620,27 @@ void SdlBackend::CopyRectangle(const Texture* texture, Upload* upload, const Rec
   const int height = static_cast<int>(std::round(rect.y + rect.h) - y0);
   if (width <= 0 || height <= 0) return;
   Upload* from = upload;
-  if (width != source.w || height != source.h) {
-    if (Upload* copy = ScaledCopy(*texture, rect, width, height)) {
+  std::uint32_t tint = Tint(c);
+  if (width != source.w || height != source.h || tint != kUntinted) {
+    if (Upload* copy = ScaledCopy(*texture, rect, width, height, tint)) {
       from = copy;
       source = {0, 0, width, height};
+      tint = kUntinted;  // the copy holds it
     }
   }
   if (from == upload && !TextureOf(*upload, *texture)) return;
   target = {x0, y0, static_cast<float>(width), static_cast<float>(height)};
-  const Uint8 alpha = ToByte(c.a);
+  const Uint8 alpha = TintByte(tint, 24);
   SetBlending(*from, !(from->opaque && alpha == 255));
-  SDL_SetTextureColorMod(from->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+  SDL_SetTextureColorMod(from->texture, TintByte(tint, 16), TintByte(tint, 8), TintByte(tint, 0));
   SDL_SetTextureAlphaMod(from->texture, alpha);
   SDL_RenderCopyF(renderer_, from->texture, &source, &target);
 }
 
-std::optional<SdlBackend::Turned> SdlBackend::AsTurned(const Texture& texture, std::span<const Vertex> vertices,
-                                                         std::span<const int> quad) const {
-  const int b = quad[0];
-  if (quad[1] != b + 1 || quad[2] != b + 2 || quad[3] != b || quad[4] != b + 2 || quad[5] != b + 3) return std::nullopt;
-  if (b < 0 || static_cast<std::size_t>(b) + 3 >= vertices.size()) return std::nullopt;
-  const Vertex* v = &vertices[static_cast<std::size_t>(b)];
-  for (int k = 1; k < 4; ++k)
-    if (!(v[k].color == v[0].color)) return std::nullopt;
-  float u0 = v[0].uv.x, u1 = u0, t0 = v[0].uv.y, t1 = t0;
-  for (int k = 1; k < 4; ++k) {
-    u0 = std::min(u0, v[k].uv.x), u1 = std::max(u1, v[k].uv.x);
-    t0 = std::min(t0, v[k].uv.y), t1 = std::max(t1, v[k].uv.y);
-  }
+std::optional<SdlBackend::Turned> SdlBackend::AsTurned(const Texture& texture, const Quad& quad) const {
   constexpr float kUvEps = 1e-6f;
-  if (u1 - u0 <= kUvEps || t1 - t0 <= kUvEps) return std::nullopt;
-  // The corners by texture corner: top-left, top-right, bottom-left, bottom-right.
-  const Vertex* corner[4] = {nullptr, nullptr, nullptr, nullptr};
-  for (int k = 0; k < 4; ++k) {
-    const bool right = std::abs(v[k].uv.x - u1) <= kUvEps, left = std::abs(v[k].uv.x - u0) <= kUvEps;
-    const bool bottom = std::abs(v[k].uv.y - t1) <= kUvEps, top = std::abs(v[k].uv.y - t0) <= kUvEps;
-    if (right == left || bottom == top) return std::nullopt;
-    const int at = (right ? 1 : 0) + (bottom ? 2 : 0);
-    if (corner[at]) return std::nullopt;
-    corner[at] = &v[k];
-  }
-  const Vec2 tl = corner[0]->position, tr = corner[1]->position, bl = corner[2]->position, br = corner[3]->position;
+  if (quad.uvMax.x - quad.uvMin.x <= kUvEps || quad.uvMax.y - quad.uvMin.y <= kUvEps) return std::nullopt;
+  const Vec2 tl = quad.corners[0], tr = quad.corners[1], br = quad.corners[2], bl = quad.corners[3];
   const Vec2 across = tr - tl, down = bl - tl;
   const auto dot = [](Vec2 a, Vec2 q) { return a.x * q.x + a.y * q.y; };
   const float w = std::sqrt(dot(across, across)), h = std::sqrt(dot(down, down));
@@ -617,14 +652,14 @@ std::optional<SdlBackend::Turned> SdlBackend::AsTurned(const Texture& texture, s
   if (std::abs(miss.x) > 1e-2f || std::abs(miss.y) > 1e-2f) return std::nullopt;
   if (across.x * down.y - across.y * down.x <= 0) return std::nullopt;
   const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
-  const float sx0 = u0 * tw, sx1 = u1 * tw, sy0 = t0 * th, sy1 = t1 * th;
+  const float sx0 = quad.uvMin.x * tw, sx1 = quad.uvMax.x * tw, sy0 = quad.uvMin.y * th, sy1 = quad.uvMax.y * th;
   const auto whole = [](float p) { return std::abs(p - std::round(p)) <= 0.01f; };
   if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return std::nullopt;
   const Vec2 centre = (tl + br) * 0.5f;
   Turned turned;
   turned.rect = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
                  static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0)),
-                 centre.x - w / 2, centre.y - h / 2, w, h, v[0].color};
+                 centre.x - w / 2, centre.y - h / 2, w, h, quad.color};
   turned.degrees = std::atan2(across.y, across.x) * kRadToDeg;
   return turned;
 }
@@ -634,20 +669,22 @@ void SdlBackend::CopyTurned(const Texture& texture, Upload& upload, const Turned
   SDL_Rect source{rect.sx, rect.sy, rect.sw, rect.sh};
   const int width = static_cast<int>(std::lround(rect.w)), height = static_cast<int>(std::lround(rect.h));
   Upload* from = &upload;
-  if (width != source.w || height != source.h) {
-    if (Upload* copy = ScaledCopy(texture, rect, width, height)) {
+  const Color& c = rect.color;
+  std::uint32_t tint = Tint(c);
+  if (width != source.w || height != source.h || tint != kUntinted) {
+    if (Upload* copy = ScaledCopy(texture, rect, width, height, tint)) {
       from = copy;
       source = {0, 0, width, height};
+      tint = kUntinted;  // the copy holds it
     }
   }
   if (from == &upload && !TextureOf(upload, texture)) return;
   const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2;
   const SDL_FRect target{cx - static_cast<float>(width) / 2, cy - static_cast<float>(height) / 2,
                          static_cast<float>(width), static_cast<float>(height)};
-  const Color& c = rect.color;
   SetBlending(*from, true);
-  SDL_SetTextureColorMod(from->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-  SDL_SetTextureAlphaMod(from->texture, ToByte(c.a));
+  SDL_SetTextureColorMod(from->texture, TintByte(tint, 16), TintByte(tint, 8), TintByte(tint, 0));
+  SDL_SetTextureAlphaMod(from->texture, TintByte(tint, 24));
   SDL_RenderCopyExF(renderer_, from->texture, &source, &target, turned.degrees, nullptr, SDL_FLIP_NONE);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The one SDL_Renderer path: drawing to a window, or offscreen with the software renderer on an
 // SDL surface (deterministic pixels; needs no video driver). Textures are uploaded when a drawing
-// first needs them and again when their version changes; uploads not used for a while are dropped. On the software
-// renderer, quads that stay axis-aligned rectangles are copied as rectangles, which its blitters
-// do many times faster than its triangle rasteriser; triangles of one colour over a texture of one
-// colour (the liquid bands cut to a bottle's round bottom) are filled as rows of pixels instead.
+// first needs them and again when their version changes; uploads not used for a while are dropped.
+// On the software renderer, quads that are upright rectangles are copied as rectangles, which its
+// blitters do many times faster than its triangle rasteriser, and turned ones are copied turned;
+// triangles of one colour over a texture of one colour (the liquid bands cut to a bottle's round
+// bottom) are filled as rows of pixels instead. The clip is the renderer's own clip rectangle.
 #include "engine/render/RenderBackend.h"
 #include "engine/render/WindowRenderer.h"
 
@@ -36,6 +37,8 @@ class SdlBackend : public RenderBackend {
   bool Resize(int width, int height, std::string& error) override;
   void BeginFrame(Color clear) override;
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void DrawQuads(const Texture* texture, std::span<const Quad> quads) override;
+  void SetClip(std::optional<ClipRect> clip) override;
   void Present() override;
   bool TakeLostFrame() override;
   bool ReadPixels(Texture& into, std::string& error) override;
@@ -71,6 +74,8 @@ class SdlBackend : public RenderBackend {
   void SetBlending(Upload& upload, bool blending);
   void FinishSetup();
   void DrawGeometry(const Texture* texture, Upload* upload, std::span<const int> indices);
+  // Quads as two triangles each.
+  void DrawQuadGeometry(const Texture* texture, Upload* upload, std::span<const Quad> quads);
   // Triangles between the rectangles: those of one colour over a uniform texture (or none) become
   // filled rows of pixels (pixel centres inside, as the rasteriser takes them); over any other
   // texture each polygon (a fan around its first vertex) is copied upright where it can be; the
@@ -84,31 +89,31 @@ class SdlBackend : public RenderBackend {
   // bottom) are copied row by row from the texture scaled once to the size it is drawn at; false
   // when they are not such triangles.
   bool CopyUprightRows(const Texture& texture, Upload& upload, std::span<const int> indices);
-  // The quad of six indices as a rectangle with whole texels, if it is one.
+  // The quad as an upright rectangle of whole texels, if it is one.
   struct Rectangle {
     int sx = 0, sy = 0, sw = 0, sh = 0;  // texels
     float x = 0, y = 0, w = 0, h = 0;    // backend pixels
     Color color;
   };
-  std::optional<Rectangle> AsRectangle(const Texture* texture, std::span<const Vertex> vertices,
-                                       std::span<const int> quad) const;
+  std::optional<Rectangle> AsRectangle(const Texture* texture, const Quad& quad) const;
   void CopyRectangle(const Texture* texture, Upload* upload, const Rectangle& rect);
-  // The quad of six indices as a textured rectangle turned about its centre (a bottle tilted to
-  // pour), if it is one: the renderer turns a copy far faster than it rasterises the triangles.
+  // The quad as a textured rectangle turned about its centre (a bottle tilted to pour), if it is
+  // one: the renderer turns a copy far faster than it rasterises the triangles.
   struct Turned {
     Rectangle rect;  // before turning, about its centre
     double degrees = 0;  // clockwise on screen
   };
-  std::optional<Turned> AsTurned(const Texture& texture, std::span<const Vertex> vertices,
-                                 std::span<const int> quad) const;
+  std::optional<Turned> AsTurned(const Texture& texture, const Quad& quad) const;
   void CopyTurned(const Texture& texture, Upload& upload, const Turned& turned);
-  // On the software renderer a scaled blend costs about twice a plain one: rectangles drawn at
-  // another size come from a copy scaled once and kept while it is used (null when there are too
-  // many or it cannot be made).
-  Upload* ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height);
+  // On the software renderer a scaled blend costs about twice a plain one, and a tinted one (its
+  // colour or opacity modulated) several times: rectangles drawn at another size or in a tint
+  // (0xAARRGGBB) come from a copy scaled and tinted once and kept while it is used (null when
+  // there are too many or it cannot be made).
+  Upload* ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height, std::uint32_t tint);
   struct ScaleKey {
     std::uint64_t texture;
     int sx, sy, sw, sh, width, height;
+    std::uint32_t tint;
     bool operator==(const ScaleKey&) const = default;
   };
   struct ScaleKeyHash {

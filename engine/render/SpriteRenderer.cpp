@@ -4,7 +4,6 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <array>
 
 namespace engine::render {
 
@@ -53,15 +52,17 @@ void SpriteRenderer::Draw(DrawContext& context) const {
 
   const Affine2D& world = context.NodeWorld();
   const float z = context.NodeZ();
-  const auto corner = [&](float x, float y, float u, float v) {
+  const auto at = [&](float x, float y) {
     const Vec2 p = world.Apply({x, y});
-    return ClipVertex{context.WorldToBackend({p.x, p.y, z}), {u, v}};
+    return context.WorldToBackend({p.x, p.y, z});
   };
-  const std::array<ClipVertex, 4> quad{corner(lo.x, lo.y, u0, vBottom), corner(lo.x + size.x, lo.y, u1, vBottom),
-                                       corner(lo.x + size.x, top, u1, vShownTop), corner(lo.x, top, u0, vShownTop)};
+  const Quad quad{{at(lo.x, top), at(lo.x + size.x, top), at(lo.x + size.x, lo.y), at(lo.x, lo.y)},
+                  {u0, vShownTop},
+                  {u1, vBottom},
+                  color};
   const std::optional<int> masked =
       maskInteraction == MaskInteraction::VisibleInsideMask ? std::optional<int>(sortingOrder) : std::nullopt;
-  context.DrawPolygon(&texture, quad, color, masked);
+  context.DrawQuad(&texture, quad, masked);
 }
 
 }  // namespace engine::render

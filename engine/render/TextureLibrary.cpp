@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <vector>
 #include <stdexcept>
 
 namespace engine::render {
@@ -51,6 +52,12 @@ void TextureLibrary::ReadSpriteMeta(const std::filesystem::path& path, render::S
     const float ppu = meta.value("pixelsPerUnit", sprite.pixelsPerUnit);
     if (ppu <= 0) throw std::invalid_argument("pixelsPerUnit must be positive");
     sprite.pixelsPerUnit = ppu;
+    if (auto it = meta.find("border"); it != meta.end()) {
+      const auto b = it->get<std::vector<float>>();
+      if (b.size() != 4 || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0)
+        throw std::invalid_argument("border must be [left, bottom, right, top] in texels, none negative");
+      sprite.border = {b[0], b[1], b[2], b[3]};
+    }
   } catch (const std::exception& e) {
     Log::Error("sprite settings {0} are damaged ({1}); the defaults stay", path.string(), e.what());
   }

@@ -1,8 +1,8 @@
 #pragma once
 // Textures and whole-texture sprites by asset name: "<folder>/<name>.png", loaded once, with the
-// sprite's pivot and pixels per unit from "<folder>/<name>.json" beside it when there is one
-// ({"pivot": [x, y], "pixelsPerUnit": n}). A name that cannot be loaded is logged once and
-// answered with a visible magenta stand-in.
+// sprite's pivot, pixels per unit and nine-slice border from "<folder>/<name>.json" beside it when
+// there is one ({"pivot": [x, y], "pixelsPerUnit": n, "border": [left, bottom, right, top]}).
+// A name that cannot be loaded is logged once and answered with a visible magenta stand-in.
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 

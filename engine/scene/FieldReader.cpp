@@ -7,8 +7,9 @@ namespace engine {
 FieldReader::FieldReader(const nlohmann::json& fields, TreeBuilder& builder, std::string where)
     : fields_(fields), builder_(builder), assets_(builder.GetAssets()), where_(std::move(where)) {}
 
-void FieldReader::LogBad(const std::string& where, const std::string& key, const std::string& reason) {
-  Log::Error("{0}: field \"{1}\": {2}", where, key, reason);
+void FieldReader::LogBad(TreeBuilder& builder, const std::string& where, const std::string& key,
+                         const std::string& reason) {
+  builder.Fault("{0}: field \"{1}\": {2}", where, key, reason);
 }
 
 void FieldReader::NodeRef(const std::string& key, Node*& out) {
@@ -33,7 +34,9 @@ std::size_t FieldReader::Paths(const std::string& key, bool list, std::function<
     std::string path = paths[i];
     builder_.Defer(
         path, [found, i](Node& node) { found(i, node); },
-        [where = where_, key, path] { LogBad(where, key, "no node at the path \"" + path + "\""); });
+        [builder = &builder_, where = where_, key, path] {
+          LogBad(*builder, where, key, "no node at the path \"" + path + "\"");
+        });
   }
   return paths.size();
 }

@@ -46,16 +46,16 @@ class FieldReader {
   // The component of kind T on the node at the path.
   template <typename T>
   void ComponentRef(const std::string& key, T*& out) {
-    Paths(key, false, [where = where_, key, &out](std::size_t, Node& node) {
+    Paths(key, false, [builder = &builder_, where = where_, key, &out](std::size_t, Node& node) {
       out = node.GetComponent<T>();
-      if (!out) LogBad(where, key, "the node \"" + node.Name() + "\" has no component of the kind asked for");
+      if (!out) LogBad(*builder, where, key, "the node \"" + node.Name() + "\" has no component of the kind asked for");
     });
   }
   template <typename T>
   void ComponentList(const std::string& key, std::vector<T*>& out) {
-    std::size_t count = Paths(key, true, [where = where_, key, &out](std::size_t i, Node& node) {
+    std::size_t count = Paths(key, true, [builder = &builder_, where = where_, key, &out](std::size_t i, Node& node) {
       out[i] = node.GetComponent<T>();
-      if (!out[i]) LogBad(where, key, "the node \"" + node.Name() + "\" has no component of the kind asked for");
+      if (!out[i]) LogBad(*builder, where, key, "the node \"" + node.Name() + "\" has no component of the kind asked for");
     });
     out.assign(count, nullptr);
   }
@@ -80,9 +80,9 @@ class FieldReader {
     }
   }
 
-  // Logs a field that could not be used.
-  void Bad(const std::string& key, const std::string& reason) const { LogBad(where_, key, reason); }
-  static void LogBad(const std::string& where, const std::string& key, const std::string& reason);
+  // Logs a field that could not be used, and counts it as a fault of the tree being built.
+  void Bad(const std::string& key, const std::string& reason) const { LogBad(builder_, where_, key, reason); }
+  static void LogBad(TreeBuilder& builder, const std::string& where, const std::string& key, const std::string& reason);
 
  private:
   // Reads one path (or an array of paths when `list`) and calls `found` for each node once the

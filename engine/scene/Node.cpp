@@ -67,6 +67,7 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     kept_ = false;
     graph_->RootList().push_back(std::move(owned));
   }
+  MarkWorldChanged();
   if (keepWorld) {
     SetWorldPosition(worldPos);
     SetWorldRotationZ(worldRot);
@@ -159,26 +160,47 @@ bool Node::KeptAcrossLoads() const {
 
 Affine2D Node::LocalMatrix() const { return Affine2D::TRS(position_.XY(), rotation_.z, XYScale(scale_)); }
 
-Affine2D Node::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+void Node::MarkWorldChanged() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (const auto& c : children_) c->MarkWorldChanged();
+}
+
+void Node::UpdateWorld() const {
+  if (!worldStale_) return;
+  world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+  worldZ_ = parent_ ? parent_->WorldZ() + position_.z : position_.z;
+  worldStale_ = false;
+}
+
+const Affine2D& Node::WorldMatrix() const {
+  UpdateWorld();
+  return world_;
+}
+
+float Node::WorldZ() const {
+  UpdateWorld();
+  return worldZ_;
+}
 
 Vec3 Node::WorldPosition() const {
-  const Vec2 xy = parent_ ? parent_->WorldMatrix().Apply(position_.XY()) : position_.XY();
-  return {xy.x, xy.y, parent_ ? parent_->WorldPosition().z + position_.z : position_.z};
+  const Affine2D& world = WorldMatrix();
+  return {world.tx, world.ty, worldZ_};
 }
 
 void Node::SetWorldPosition(Vec3 p) {
   if (!parent_) {
-    position_ = p;
+    SetLocalPosition(p);
     return;
   }
   const Vec2 xy = parent_->WorldMatrix().Inverse().Apply(p.XY());
-  position_ = {xy.x, xy.y, p.z - parent_->WorldPosition().z};
+  SetLocalPosition({xy.x, xy.y, p.z - parent_->WorldZ()});
 }
 
 float Node::WorldRotationZ() const { return parent_ ? parent_->WorldRotationZ() + rotation_.z : rotation_.z; }
 
 void Node::SetWorldRotationZ(float degrees) {
-  rotation_.z = parent_ ? degrees - parent_->WorldRotationZ() : degrees;
+  SetLocalEulerAngles({rotation_.x, rotation_.y, parent_ ? degrees - parent_->WorldRotationZ() : degrees});
 }
 
 Vec3 Node::WorldScale() const {
@@ -189,21 +211,21 @@ Vec3 Node::WorldScale() const {
 
 void Node::SetWorldScale(Vec3 s) {
   if (!parent_) {
-    scale_ = s;
+    SetLocalScale(s);
     return;
   }
   const Vec3 p = parent_->WorldScale();
-  scale_ = {SafeDivide(s.x, p.x), SafeDivide(s.y, p.y), SafeDivide(s.z, p.z)};
+  SetLocalScale({SafeDivide(s.x, p.x), SafeDivide(s.y, p.y), SafeDivide(s.z, p.z)});
 }
 
 Vec3 Node::TransformPoint(Vec3 local) const {
   const Vec2 xy = WorldMatrix().Apply(local.XY());
-  return {xy.x, xy.y, WorldPosition().z + local.z};
+  return {xy.x, xy.y, WorldZ() + local.z};
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
   const Vec2 xy = WorldMatrix().Inverse().Apply(world.XY());
-  return {xy.x, xy.y, world.z - WorldPosition().z};
+  return {xy.x, xy.y, world.z - WorldZ()};
 }
 
 std::vector<Component*> Node::Components() const {

@@ -63,15 +63,26 @@ class Node {
 
   // Local transform: position, Euler angles in degrees (z is what 2D uses), scale.
   Vec3 LocalPosition() const { return position_; }
-  void SetLocalPosition(Vec3 p) { position_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    position_ = p;
+    MarkWorldChanged();
+  }
   Vec3 LocalEulerAngles() const { return rotation_; }
-  void SetLocalEulerAngles(Vec3 degrees) { rotation_ = degrees; }
+  void SetLocalEulerAngles(Vec3 degrees) {
+    rotation_ = degrees;
+    MarkWorldChanged();
+  }
   Vec3 LocalScale() const { return scale_; }
-  void SetLocalScale(Vec3 s) { scale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    scale_ = s;
+    MarkWorldChanged();
+  }
 
-  // World transform.
+  // World transform, kept from one use to the next until the node or one above it moves.
   Affine2D LocalMatrix() const;
-  Affine2D WorldMatrix() const;
+  const Affine2D& WorldMatrix() const;
+  // The sum of the z positions up the tree.
+  float WorldZ() const;
   Vec3 WorldPosition() const;
   void SetWorldPosition(Vec3 p);
   float WorldRotationZ() const;
@@ -131,6 +142,9 @@ class Node {
   std::unique_ptr<Node> DetachFromParent();
   void InsertChild(std::unique_ptr<Node> child, std::size_t index);
   void CollectNodes(std::vector<Node*>& out) const;
+  // The node moved, or one above it: its world transform and its subtree's are worked out anew.
+  void MarkWorldChanged();
+  void UpdateWorld() const;
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeSelf_) return;
@@ -151,6 +165,10 @@ class Node {
   bool activeSelf_ = true;
   bool markedForDestroy_ = false;
   bool kept_ = false;  // roots only: survives scene loads
+  // Worked out on demand; while stale, every node below is stale too.
+  mutable Affine2D world_;
+  mutable float worldZ_ = 0;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 Template::Template(std::string name, nlohmann::json root) : name_(std::move(name)), root_(std::move(root)) {}
 
-Node& Template::Instantiate(Node* parent, const std::string& name) const {
+Node& Template::Instantiate(Node* parent, const std::string& name, int* faults) const {
   SceneGraph& graph = SceneGraph::Current();
   SceneGraph::BuildScope scope(graph);
   TreeBuilder builder("template " + name_, TreeBuilder::Paths::FromRoot);
@@ -18,6 +18,7 @@ Node& Template::Instantiate(Node* parent, const std::string& name) const {
   else if (!root_.is_object() || !root_.contains("name"))
     node->SetName(name_);
   builder.Finish();
+  if (faults) *faults = builder.Faults();
   return *node;
 }
 

@@ -20,7 +20,9 @@ class Template {
 
   // A new tree under `parent` (a root of the current scene when null), named `name` or, when that
   // is empty, as the data says. Every Awake runs after the whole tree and its fields are set.
-  Node& Instantiate(Node* parent = nullptr, const std::string& name = {}) const;
+  // Faults of the data are logged and the tree built with defaults; `faults`, when given, counts
+  // them.
+  Node& Instantiate(Node* parent = nullptr, const std::string& name = {}, int* faults = nullptr) const;
 
  private:
   std::string name_;

@@ -55,19 +55,23 @@ Node* TreeBuilder::Resolve(std::string_view path) const {
 
 Node* TreeBuilder::BuildNode(const nlohmann::json& data, Node* parent) {
   if (!data.is_object()) {
-    Log::Error("{0}: a node must be an object, not {1}", origin_, data.dump());
+    Fault("{0}: a node must be an object, not {1}", origin_, data.dump());
     return nullptr;
   }
   Node* node = nullptr;
   if (auto t = data.find("template"); t != data.end()) {
     const std::string name = t->is_string() ? t->get<std::string>() : std::string{};
     std::shared_ptr<const Template> nested = depth_ < kMaxTemplateDepth ? templates_.Find(name) : nullptr;
-    if (depth_ >= kMaxTemplateDepth) Log::Error("{0}: templates nest too deep at \"{1}\"", origin_, name);
+    if (depth_ >= kMaxTemplateDepth)
+      Fault("{0}: templates nest too deep at \"{1}\"", origin_, name);
+    else if (!nested)
+      Fault("{0}: the template \"{1}\" cannot be built", origin_, name);
     if (nested) {
       TreeBuilder inner("template " + name, Paths::FromRoot, depth_ + 1);
       node = inner.Build(nested->Json(), parent);
       if (node && !nested->Json().contains("name")) node->SetName(name);
       inner.Finish();
+      faults_ += inner.Faults();
     }
   }
   if (!node) node = &SceneGraph::Current().CreateNode("Node", parent);
@@ -75,7 +79,7 @@ Node* TreeBuilder::BuildNode(const nlohmann::json& data, Node* parent) {
     if (auto it = data.find("name"); it != data.end()) node->SetName(it->get<std::string>());
     if (auto it = data.find("active"); it != data.end()) node->SetActive(it->get<bool>());
   } catch (const nlohmann::json::exception& e) {
-    Log::Error("{0}: node \"{1}\": {2}", origin_, node->Name(), e.what());
+    Fault("{0}: node \"{1}\": {2}", origin_, node->Name(), e.what());
   }
   ReadTransform(data, *node);
   if (auto it = data.find("components"); it != data.end()) AddComponents(*it, *node);
@@ -83,7 +87,7 @@ Node* TreeBuilder::BuildNode(const nlohmann::json& data, Node* parent) {
     if (it->is_array()) {
       for (const auto& child : *it) BuildNode(child, node);
     } else {
-      Log::Error("{0}: node \"{1}\": \"children\" must be an array", origin_, node->Name());
+      Fault("{0}: node \"{1}\": \"children\" must be an array", origin_, node->Name());
     }
   }
   return node;
@@ -96,7 +100,7 @@ void TreeBuilder::ReadTransform(const nlohmann::json& data, Node& node) {
     try {
       apply(*it);
     } catch (const nlohmann::json::exception& e) {
-      Log::Error("{0}: node \"{1}\": \"{2}\": {3}", origin_, node.Name(), key, e.what());
+      Fault("{0}: node \"{1}\": \"{2}\": {3}", origin_, node.Name(), key, e.what());
     }
   };
   read("position", [&](const nlohmann::json& j) { node.SetLocalPosition(j.get<Vec3>()); });
@@ -112,19 +116,19 @@ void TreeBuilder::ReadTransform(const nlohmann::json& data, Node& node) {
 
 void TreeBuilder::AddComponents(const nlohmann::json& list, Node& node) {
   if (!list.is_array()) {
-    Log::Error("{0}: node \"{1}\": \"components\" must be an array", origin_, node.Name());
+    Fault("{0}: node \"{1}\": \"components\" must be an array", origin_, node.Name());
     return;
   }
   for (const auto& entry : list) {
     const auto type = entry.is_object() ? entry.find("type") : entry.end();
     if (!entry.is_object() || type == entry.end() || !type->is_string()) {
-      Log::Error("{0}: node \"{1}\": a component needs a \"type\"", origin_, node.Name());
+      Fault("{0}: node \"{1}\": a component needs a \"type\"", origin_, node.Name());
       continue;
     }
     const std::string typeName = type->get<std::string>();
     FieldReader fields(entry, *this, origin_ + ": node \"" + node.Name() + "\": " + typeName);
     if (!registry_.Create(typeName, node, fields))
-      Log::Error("{0}: node \"{1}\": unknown component type \"{2}\"", origin_, node.Name(), typeName);
+      Fault("{0}: node \"{1}\": unknown component type \"{2}\"", origin_, node.Name(), typeName);
   }
 }
 

@@ -2,6 +2,7 @@
 // Builds node trees from editor data (templates and scenes) and resolves the path references
 // between their components once a tree is complete. Paths are relative to a template's root, or
 // start with a root's name in a scene of several roots.
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,15 @@ class TreeBuilder {
   void Defer(std::string path, std::function<void(Node&)> found, std::function<void()> missing);
   Assets& GetAssets() const { return assets_; }
 
+  // Logs a fault of the data (a bad node, an unknown component, a field that could not be used)
+  // and counts it; the tree is built all the same, with defaults in its place.
+  template <typename... Args>
+  void Fault(std::string_view format, const Args&... args) {
+    ++faults_;
+    Log::Error(format, args...);
+  }
+  int Faults() const { return faults_; }
+
  private:
   Node* BuildNode(const nlohmann::json& data, Node* parent);
   void ReadTransform(const nlohmann::json& data, Node& node);
@@ -50,6 +60,7 @@ class TreeBuilder {
   TemplateLibrary& templates_;
   std::vector<Node*> roots_;
   std::vector<Reference> references_;
+  int faults_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiLayout.h"
 
 #include <algorithm>
 
@@ -22,12 +23,15 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vec2 screenPoint) {
 
   std::vector<Graphic*> hits;
   for (Canvas* canvas : canvases) {
+    UiLayout layout(*canvas);
+    const Vec2 canvasPoint = screenPoint / layout.Scale();
     auto graphics = canvas->GetNode().GetComponentsInChildren<Graphic>(false);
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
       Graphic* g = *it;
       if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
       if (g->GetNode().GetComponentInParent<Canvas>() != canvas) continue;  // a nested canvas's own
-      if (g->Raycast(screenPoint, *canvas)) hits.push_back(g);
+      const Placement& placement = layout.Of(g->GetNode());
+      if (placement.blocksRaycasts && g->Raycast(canvasPoint, placement)) hits.push_back(g);
     }
   }
   return hits;

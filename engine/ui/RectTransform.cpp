@@ -1,8 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/scene/Node.h"
-#include "engine/ui/Canvas.h"
-
 namespace engine::ui {
 
 void RectTransform::Stretch() {
@@ -16,17 +13,32 @@ UiRect RectTransform::Place(const UiRect& parent) const {
   const Vec2 span = parent.Size();
   const Vec2 lo{parent.min.x + span.x * anchorMin.x, parent.min.y + span.y * anchorMin.y};
   const Vec2 hi{parent.min.x + span.x * anchorMax.x, parent.min.y + span.y * anchorMax.y};
-  const Vec2 size = hi - lo + sizeDelta;
-  const Vec2 at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x, lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
-  const Vec2 min{at.x - size.x * pivot.x, at.y - size.y * pivot.y};
-  return {min, min + size};
+  return {lo + OffsetMin(), hi + OffsetMax()};
 }
 
-UiRect RectTransform::RectOf(const Node& node, const Canvas& canvas) {
-  if (&node == &canvas.GetNode() || !node.Parent()) return canvas.Rect();
-  const UiRect parent = RectOf(*node.Parent(), canvas);
-  const auto* own = node.GetComponent<RectTransform>();
-  return own ? own->Place(parent) : parent;
+Vec2 RectTransform::OffsetMin() const {
+  return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+
+Vec2 RectTransform::OffsetMax() const {
+  return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+}
+
+void RectTransform::SetOffsetMin(Vec2 offset) {
+  const Vec2 by = offset - OffsetMin();
+  sizeDelta = sizeDelta - by;
+  anchoredPosition = anchoredPosition + Vec2{by.x * (1 - pivot.x), by.y * (1 - pivot.y)};
+}
+
+void RectTransform::SetOffsetMax(Vec2 offset) {
+  const Vec2 by = offset - OffsetMax();
+  sizeDelta = sizeDelta + by;
+  anchoredPosition = anchoredPosition + Vec2{by.x * pivot.x, by.y * pivot.y};
+}
+
+void RectTransform::SetSize(Vec2 size, Vec2 parentSize) {
+  const Vec2 span{parentSize.x * (anchorMax.x - anchorMin.x), parentSize.y * (anchorMax.y - anchorMin.y)};
+  sizeDelta = size - span;
 }
 
 }  // namespace engine::ui

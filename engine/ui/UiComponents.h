@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace engine::ui {
 
-// "Canvas", "GraphicRaycaster", "RectTransform", "Image".
+// "Canvas", "GraphicRaycaster", "RectTransform", "CanvasGroup", "RectMask2D",
+// "VerticalLayoutGroup", "Image", "Text", "RichText", "Button", "InputField", "ScrollRect".
 void RegisterUiComponents(ComponentRegistry& registry);
 
 }  // namespace engine::ui

@@ -6,12 +6,15 @@
 #include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
+#include "game/ui/UISample.h"
 #include "game/water/LevelFile.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
 #include "packages/common/CommonSettings.h"
 #include "packages/resframe/ResFrameComponents.h"
+#include "packages/resframe/UIMgr.h"
+#include "packages/resframe/UIScript.h"
 
 namespace Game {
 
@@ -25,6 +28,8 @@ void Setup(engine::Engine& engine) {
   Water::AddPuzzleScript(engine.Scripts());
   Game::AddEconomyScript(engine.Scripts());
   AddNetScript(engine.Scripts());
+  MarlResFrame::UI::AddUIScript(engine.Scripts());
+  MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISample>();
   engine::Settings& settings = engine.GetApp().GetSettings();
   Common::RegisterCommonSettings(settings);
   Water::LevelFile::RegisterKey(settings);

@@ -1,8 +1,14 @@
 #include "packages/common/CommonComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiFields.h"
 #include "packages/common/CameraMgr.h"
 #include "packages/common/Cam_BoundsAnchors.h"
+#include "packages/common/UIBgAdapter.h"
+#include "packages/common/UIButton.h"
+#include "packages/common/UIImage.h"
+#include "packages/common/UIText.h"
+#include "packages/common/UITextPro.h"
 
 namespace Common {
 
@@ -27,6 +33,25 @@ void RegisterCommonComponents(engine::ComponentRegistry& registry) {
     f.ComponentRef("cameraMgr", c.cameraMgr);
     f.Read("anchors", c.anchors);
   });
+  registry.Register<UIButton>("UIButton", [](UIButton& c, engine::FieldReader& f) {
+    engine::ui::ReadSelectable(c, f);
+    f.Read("tag", c.tag);
+    f.Read("clickAudioId", c.clickAudioId);
+  });
+  registry.Register<UIText>("UIText", [](UIText& c, engine::FieldReader& f) {
+    engine::ui::ReadText(c, f);
+    f.Read("key", c.key);
+    f.Read("needUnderLine", c.needUnderLine);
+    f.Read("lineColor", c.lineColor);
+    f.Read("underLineWidth", c.underLineWidth);
+    f.Read("underLineOffset", c.underLineOffset);
+  });
+  registry.Register<UITextPro>("UITextPro", [](UITextPro& c, engine::FieldReader& f) {
+    engine::ui::ReadText(c, f);
+    f.Read("key", c.key);
+  });
+  registry.Register<UIImage>("UIImage", [](UIImage& c, engine::FieldReader& f) { engine::ui::ReadGraphic(c, f); });
+  registry.Register<UIBgAdapter>("UIBgAdapter");
 }
 
 }  // namespace Common

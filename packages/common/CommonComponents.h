@@ -1,5 +1,6 @@
 #pragma once
-// The Common package's component types, for editor data: "CameraMgr", "Cam_BoundsAnchors".
+// The Common package's component types, for editor data: "CameraMgr", "Cam_BoundsAnchors",
+// "UIButton", "UIText", "UITextPro", "UIImage", "UIBgAdapter".
 namespace engine {
 class ComponentRegistry;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "packages/resframe/ResMgr.h"
+#include "packages/resframe/UIMgr.h"
 
 namespace MarlResFrame {
 
@@ -16,6 +17,10 @@ void RegisterResFrameComponents(engine::ComponentRegistry& registry) {
     } else {
       f.Bad("loadType", "wants a load mode's name or number, not " + it->dump());
     }
+  });
+  registry.Register<UI::UIMgr>("UIMgr", [](UI::UIMgr& c, engine::FieldReader& f) {
+    f.NodeList("layers", c.layers);
+    if (f.Has("layers") && c.layers.size() != UI::kUILayerCount) f.Bad("layers", "wants one node per layer, six in all");
   });
 }
 

@@ -2,7 +2,7 @@
 //   decant-art draw RESOURCES_DIR        writes every picture below RESOURCES_DIR/Textures
 //   decant-art preview OUT.png           a sample shelf of every bottle look with water in it
 //   decant-art templates ASSETS_DIR      writes the bottle, band and stream templates, the tilt
-//                                        clips and the pictures' pivot sidecars
+//                                        clips and the pictures' pivot and nine-slice sidecars
 //   decant-art geometry                  prints each bottle look's geometry as JSON
 //   decant-art palette COUNT [#RRGGBB..] proposes a colour table that keeps the given colours
 //   decant-art check-palette FILE        fails when two colours of FILE's "colors" look alike
@@ -23,6 +23,7 @@
 #include "Palette.h"
 #include "Resample.h"
 #include "Sdf.h"
+#include "UiArt.h"
 #include "UiPreview.h"
 #include "UiSet.h"
 
@@ -107,6 +108,7 @@ int Draw(const std::filesystem::path& root) {
   for (const Background& bg : DrawBackgrounds()) {
     ok &= bg.picture.SavePng((dir / ("Bg_" + bg.name + ".png")).string(), true);
   }
+  for (const UiPicture& ui : DrawUiPictures()) ok &= ui.picture.SavePng((dir / (ui.name + ".png")).string());
   return ok ? 0 : 1;
 }
 
@@ -202,6 +204,9 @@ int Templates(const std::filesystem::path& assets) {
     ok &= WriteJson(assets / "templates" / ("Bottle_" + s.name + ".json"), BottleTemplate(s));
   ok &= WriteJson(assets / "resources" / "Textures" / "Band.json",
                   {{"pivot", json::array({0.5, 0})}, {"pixelsPerUnit", kBandPixelsPerUnit}});
+  for (const UiPicture& ui : DrawUiPictures())
+    if (ui.border != std::array<int, 4>{})
+      ok &= WriteJson(assets / "resources" / "Textures" / (ui.name + ".json"), {{"border", ui.border}});
   ok &= WriteJson(assets / "templates" / "BottleColor.json",
                   Node("BottleColor", {0, 0},
                        json::array({{{"type", "SpriteRenderer"}, {"sprite", "Band"}, {"maskInteraction", "VisibleInsideMask"},

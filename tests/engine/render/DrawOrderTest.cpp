@@ -77,7 +77,8 @@ TEST_F(DrawOrderTest, SpritesOfOneTextureShareADrawCall) {
   AddSprite("a-again", a, 2);
   Frame();
   EXPECT_EQ(backend.DrawCalls(), 3);
-  EXPECT_EQ(backend.Triangles(), 10u);
+  EXPECT_EQ(backend.Quads(), 5u);  // a sprite is one quad for the backend
+  EXPECT_EQ(backend.Triangles(), 0u);
 }
 
 }  // namespace

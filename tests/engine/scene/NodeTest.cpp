@@ -64,6 +64,31 @@ TEST_F(SceneTest, WorldTransformComposesAndInverts) {
   EXPECT_NEAR(child.WorldRotationZ(), 30, 1e-4f);
 }
 
+// World transforms are kept between reads: every way a node or one above it can move must show.
+TEST_F(SceneTest, KeptWorldTransformsFollowEveryMoveAbove) {
+  Node& a = Node::Create("A");
+  Node& b = Node::Create("B", &a);
+  Node& c = Node::Create("C", &b);
+  c.SetLocalPosition({1, 0, 1});
+  ExpectNear(c.WorldPosition(), {1, 0, 1});
+  a.SetLocalPosition({10, 0, 2});
+  ExpectNear(c.WorldPosition(), {11, 0, 3});
+  b.SetLocalEulerAngles({0, 0, 90});
+  ExpectNear(c.WorldPosition(), {10, 1, 3});
+  a.SetLocalScale({2, 2, 1});
+  ExpectNear(c.WorldPosition(), {10, 2, 3});
+  Node& d = Node::Create("D");
+  d.SetLocalPosition({-5, 0, 0});
+  b.SetParent(&d);  // not keeping its world: its local transform now hangs from D
+  ExpectNear(c.WorldPosition(), {-5, 1, 1});
+  b.SetParent(&a, true);
+  ExpectNear(c.WorldPosition(), {-5, 1, 1});
+  c.SetWorldPosition({0, 0, 0});
+  ExpectNear(c.WorldPosition(), {0, 0, 0});
+  d.SetWorldRotationZ(45);  // C is no longer below D
+  ExpectNear(c.WorldPosition(), {0, 0, 0});
+}
+
 TEST_F(SceneTest, ActiveInHierarchyFollowsAncestors) {
   Node& root = Node::Create("Root");
   Node& child = Node::Create("Child", &root);

@@ -52,7 +52,9 @@ TEST_F(TemplateTest, BuildsTreeFieldsAndReferencesBeforeAwake) {
                   "children": [{"name": "Fill"}]},
                  {"template": "Leaf"}]
   })"));
-  Node& root = tpl->Instantiate(nullptr, "Panel(1)");
+  int faults = -1;
+  Node& root = tpl->Instantiate(nullptr, "Panel(1)", &faults);
+  EXPECT_EQ(faults, 0);
   EXPECT_EQ(root.Name(), "Panel(1)");
   EXPECT_EQ(root.LocalPosition(), (Vec3{1, 2, 0}));
   EXPECT_EQ(root.LocalEulerAngles().z, 90);
@@ -80,7 +82,9 @@ TEST_F(TemplateTest, BadDataIsLoggedAndKeepsDefaults) {
     "components": [{"type": "Nope"}, {"text": 1}, {"type": "Label", "text": 5, "color": [1], "target": "Missing"}],
     "children": [3]
   })"));
-  Node& root = tpl->Instantiate();
+  int faults = 0;
+  Node& root = tpl->Instantiate(nullptr, {}, &faults);
+  EXPECT_EQ(faults, 7);  // each one counted, for callers that refuse a damaged tree
   auto* label = root.GetComponent<Label>();
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text, "default");

@@ -1,0 +1,126 @@
+#include "packages/resframe/UIBase.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "packages/common/RoutineMgr.h"
+#include "packages/common/SimpleClassName.h"
+#include "packages/common/TBL_Language.h"
+#include "packages/common/UIText.h"
+#include "packages/common/UITextPro.h"
+#include "packages/resframe/UIMgr.h"
+
+#include <algorithm>
+
+namespace MarlResFrame::UI {
+
+UIBase::~UIBase() = default;
+
+std::string UIBase::ClassName() const { return Common::SimpleClassName(typeid(*this)); }
+
+void UIBase::Open() {
+  if (!m_ViewNode) {
+    engine::Node* node = UIMgr::Instance().LoadView(*this);
+    if (!node) return;  // logged; a later Open tries again
+    m_ViewNode = node;
+    node->SetActive(false);
+    routines_.clear();
+    uITexts_ = node->GetComponentsInChildren<UIText>(true);
+    uITextPros_ = node->GetComponentsInChildren<UITextPro>(true);
+    OnLuaInit();
+    OnInit();
+    OnLanguage();
+    if (auto* root = Find<engine::ui::RectTransform>("Root")) AdjustSafeArea(*root);
+  }
+  isInit_ = true;
+  Show();
+}
+
+void UIBase::Show() {
+  if (!m_ViewNode) return;
+  isShow_ = true;
+  m_ViewNode->SetActive(true);
+  m_ViewNode->SetAsLastSibling();
+  OnShow();
+}
+
+void UIBase::Close() {
+  if (!m_ViewNode) return;
+  isShow_ = false;
+  m_ViewNode->SetActive(false);
+  StopRoutines();
+  UIMgr::Instance().CloseUI(*this);
+  OnClose();
+}
+
+void UIBase::Destroy() {
+  StopRoutines();
+  UIMgr::Instance().DestroyUI(*this);
+  OnDestroy();
+  engine::Node::Destroy(m_ViewNode);
+  m_ViewNode = nullptr;
+  isShow_ = false;
+}
+
+void UIBase::OnLanguage() {
+  for (UIText* text : uITexts_)
+    if (!text->key.empty()) text->SetText(LanguageText(text->key));
+  for (UITextPro* text : uITextPros_)
+    if (!text->key.empty()) text->SetText(LanguageText(text->key));
+}
+
+// The text of the language table in its current language (English until the game settles one).
+std::string UIBase::LanguageText(const std::string& key) { return Common::Table::TBL_Language::Instance().GetLanguage(key); }
+
+void UIBase::AdjustSafeArea(engine::ui::RectTransform& rect) {
+  const float s = 1 / UIMgr::Instance().GetUiScaleFactor();
+  const engine::ui::UiRect safe = engine::ui::Screen::SafeArea();
+  const float W = static_cast<float>(engine::ui::Screen::Width()), H = static_cast<float>(engine::ui::Screen::Height());
+  const engine::Vec2 at = safe.min, size = safe.Size();
+  rect.SetOffsetMin({at.x * s, at.y * s});
+  rect.SetOffsetMax({(at.x + size.x - W) * s, (at.y + size.y - H) * s});
+}
+
+engine::RoutineHandle UIBase::StartCor(engine::Routine&& routine) {
+  const engine::RoutineHandle handle = UIMgr::Instance().StartCor(std::move(routine));
+  routines_.push_back(handle);
+  return handle;
+}
+
+engine::RoutineHandle UIBase::StopCor(engine::RoutineHandle handle) {
+  if (handle) {
+    UIMgr::Instance().StopCor(handle);
+    std::erase(routines_, handle);
+  }
+  return {};
+}
+
+engine::RoutineHandle UIBase::Wait(float seconds, std::function<void()> action) {
+  return StartCor(Common::RoutineMgr::AfterSeconds(seconds, std::move(action)));
+}
+
+void UIBase::StopRoutines() {
+  for (engine::RoutineHandle handle : routines_)
+    if (handle) UIMgr::Instance().StopCor(handle);
+  routines_.clear();
+}
+
+engine::Node* UIBase::Find(engine::Node* node, std::string_view path, bool ignoreError) {
+  engine::Node* found = node ? node->Find(path) : nullptr;
+  if (!found && !ignoreError) engine::Log::Error("�Ҳ����ÿؼ�! {0}", path);
+  return found;
+}
+
+void UIBase::LogMissingWidget(std::string_view path) { engine::Log::Error("�Ҳ����Ŀؼ�! {0}", path); }
+
+void UIBase::LogMissingComponent(const std::type_info& type) { engine::Log::Error("û�����! <{0}>", Common::SimpleClassName(type)); }
+
+void UIBase::Register(UIText* text) {
+  if (text && std::find(uITexts_.begin(), uITexts_.end(), text) == uITexts_.end()) uITexts_.push_back(text);
+}
+
+void UIBase::Register(UITextPro* text) {
+  if (text && std::find(uITextPros_.begin(), uITextPros_.end(), text) == uITextPros_.end()) uITextPros_.push_back(text);
+}
+
+}  // namespace MarlResFrame::UI
