@@ -3,6 +3,7 @@
 #include "engine/boot/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/NetScript.h"
+#include "game/mgr/AudioScript.h"
 #include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LoadControl.h"
@@ -23,6 +24,7 @@ void Setup(engine::Engine& engine) {
   Water::AddPuzzleScript(engine.Scripts());
   Game::AddEconomyScript(engine.Scripts());
   AddNetScript(engine.Scripts());
+  Game::AddAudioScript(engine.Scripts());
 }
 
 }  // namespace Game

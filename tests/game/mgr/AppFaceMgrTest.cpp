@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/resources/TextAsset.h"
@@ -7,6 +8,7 @@
 #include "game/mgr/GameSetup.h"
 #include "game/tbl/TBL_Server.h"
 #include "packages/common/AppFace.h"
+#include "packages/common/AudioMgr.h"
 #include "packages/common/TBL_Audio.h"
 #include "packages/exchange/AppFace.h"
 #include "packages/platform/AppFace.h"
@@ -80,6 +82,20 @@ TEST_F(AppFaceMgrTest, WebGetsGoToTheWebServiceWhereTheHoldersPromiseNeverAnswer
   std::sort(heard.begin(), heard.end());
   EXPECT_EQ(heard, (std::vector<std::pair<bool, std::string>>{{true, "pacing"}, {true, "world"}}))
       << "both answered once, the holder's never";
+}
+
+TEST_F(AppFaceMgrTest, ClicksFromEveryPackagePlayThroughTheAudioManager) {
+  Common::AppFace::Instance().PlayClickAuio(4);
+  Exchange::AppFace::Instance().PlayClickAuio(4);
+  MarlPlatform::AppFace::Instance().PlayClickAuio(4);
+  AppFaceMgr::Instance().PlayAuio(5);
+  std::vector<std::string> playing;
+  for (const auto& p : engine::audio::AudioSystem::Find()->NowPlaying()) playing.push_back(p.clip);
+  EXPECT_EQ(playing, (std::vector<std::string>{"Click", "Win"})) << "one click player, started over";
+  Common::AudioMgr::StopAllSound();
+  Common::AudioMgr::SetOrSound(false);
+  Common::AppFace::Instance().PlayClickAuio(4);
+  EXPECT_TRUE(engine::audio::AudioSystem::Find()->NowPlaying().empty());
 }
 
 TEST_F(AppFaceMgrTest, TextsAndAmountsComeFromTheShippedTables) {
