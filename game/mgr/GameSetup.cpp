@@ -6,6 +6,7 @@
 #include "game/mgr/AudioScript.h"
 #include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
+#include "game/mgr/LanguageScript.h"
 #include "game/mgr/LoadControl.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
@@ -25,6 +26,7 @@ void Setup(engine::Engine& engine) {
   Game::AddEconomyScript(engine.Scripts());
   AddNetScript(engine.Scripts());
   Game::AddAudioScript(engine.Scripts());
+  Game::AddLanguageScript(engine.Scripts());
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "game/tbl/TBL_Server.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/AudioMgr.h"
+#include "packages/common/LanguageMgr.h"
 #include "packages/common/TBL_Audio.h"
 #include "packages/exchange/AppFace.h"
 #include "packages/platform/AppFace.h"
@@ -104,6 +105,7 @@ TEST_F(AppFaceMgrTest, TextsAndAmountsComeFromTheShippedTables) {
   EXPECT_EQ(face.GetLanguage_Exchange("Other_2", {"17", "$10"}), "Reach level 17 to cash out $10!");
   EXPECT_EQ(Exchange::AppFace::Instance().GetLanguage_Exchange("Other_1"), "Levels");
   EXPECT_EQ(face.GetLanguageKey(), 1);
+  EXPECT_EQ(Common::LanguageMgr::Instance().GetLanguage("Win_1"), "Level Complete!");
   EXPECT_EQ(face.GetCurrencyValue(150), "$1.5");
   EXPECT_EQ(Exchange::AppFace::Instance().GetCurrencyValue(1000), "$10");
 }
