@@ -1,26 +1,28 @@
 # The two commands a new developer needs: `make run` plays, `make test` checks everything.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# One line per stage; a stage's own output shows only for warnings, or in full when it fails.
+QUIETLY = bash scripts/quietly.sh
 
 .PHONY: run test deps bench release dev clean
 
 deps:
-	@bash scripts/install-deps.sh
+	@$(QUIETLY) "deps: install-deps.sh" bash scripts/install-deps.sh
 
 release: deps
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS)
+	@$(QUIETLY) "release: configure" cmake --preset release
+	@$(QUIETLY) "release: build" cmake --build --preset release -j $(JOBS)
 
 dev: deps
-	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS)
+	@$(QUIETLY) "dev: configure" cmake --preset dev
+	@$(QUIETLY) "dev: build (sanitizers)" cmake --build --preset dev -j $(JOBS)
 
 run: release
 	./build/release/app/decant $(ARGS)
 
-test: dev
-	ctest --preset dev -j $(JOBS)
-	@$(MAKE) --no-print-directory release
+# Both builds first, so that the test summary is the last thing printed.
+test: dev release
+	@$(QUIETLY) --keep 'tests passed|tests failed|Total Test time' "dev: tests" ctest --preset dev -j $(JOBS)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

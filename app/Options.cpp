@@ -7,7 +7,7 @@
 
 const char* const kUsage =
     "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R]\n"
-    "              [--load-mode NAME]\n"
+    "              [--load-mode NAME] [--verbose]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
@@ -18,7 +18,9 @@ const char* const kUsage =
     "  --mute           sound off (headless runs are always silent)\n"
     "  --renderer R     how the window draws: auto (default: the graphics driver unless it only\n"
     "                   rasterises in software), software or accelerated\n"
-    "  --load-mode NAME where resources come from: Resources, StreamingAssets, WebAB or Editor_Res\n";
+    "  --load-mode NAME where resources come from: Resources, StreamingAssets, WebAB or Editor_Res\n"
+
+    "  --verbose        write debug lines to standard error too (errors are always written)\n";
 
 namespace {
 
@@ -54,6 +56,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options.headless = true;
     } else if (arg == "--mute") {
       options.mute = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--size") {

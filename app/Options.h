@@ -19,6 +19,7 @@ struct Options {
   std::string loadMode;          // where resources come from, instead of the "Load" scene's choice
   bool mute = false;             // sound off
   engine::render::WindowRenderer renderer = engine::render::WindowRenderer::Auto;
+  bool verbose = false;          // debug lines on standard error too
   bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include "WindowClock.h"
 
 #include "engine/boot/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/scene/Assets.h"
@@ -38,7 +39,7 @@ int Fail(int status, const std::string& message) {
 class HeadlessRunner : public engine::ScriptRunner {
  public:
   HeadlessRunner(engine::Engine& engine, std::function<void()> step, HeadlessScreen* screen)
-      : ScriptRunner(engine, std::move(step), std::cout), screen_(screen) {}
+      : ScriptRunner(engine.GetApp(), std::move(step), std::cout), screen_(screen) {}
 
   bool Screenshot(const std::filesystem::path& path, std::string& error) override {
     if (screen_) screen_->SetRasterising(true);
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
+  if (options->verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;

@@ -2,7 +2,7 @@
 #include "engine/core/App.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/storage/SaveStore.h"
-#include "game/mgr/GamePrefs.h"
+#include "game/core/GamePrefs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,6 @@
 // Proving shortest solutions: the shipped level file, and random 12-colour levels with 14 bottles
 // and 14-colour levels with 16 bottles. Each reports the median, worst and total time per level.
 #include "engine/core/Random.h"
-#include "engine/core/Settings.h"
 #include "game/water/LevelFile.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/LevelSource.h"
@@ -21,7 +20,7 @@ std::vector<Water::Level> ShippedLevels() {
   std::vector<Water::Level> levels;
   std::string error;
   const std::string path = std::string(DECANT_SOURCE_DIR) + "/assets/resources/Data/Level.txt";
-  if (!levels::LevelSource::Read(path, Water::LevelFile::Key(engine::Settings{}), levels, error)) {
+  if (!levels::LevelSource::Read(path, Water::LevelFile::kDefaultKey, levels, error)) {
     throw std::runtime_error(error);
   }
   return levels;

@@ -1,24 +1,10 @@
-# decant_library(NAME DIR [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
-# A static library of every .cpp below DIR; headers are included as "DIR/..." from the top.
-function(decant_library name dir)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-  if(NOT sources)
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
-    return()
-  endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
-endfunction()
-
 # decant_test_binaries(ROOT LIBS...)
 # One GoogleTest binary per folder below ROOT that holds .cpp files, named after its path.
 function(decant_test_binaries root)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # Tests include their helpers from the top ("tests/support/TempDir.h") and see every layer.
+  decant_include_root(tests tests_root)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${root}/*.cpp)
   set(dirs "")
   foreach(f ${all})
@@ -32,6 +18,7 @@ function(decant_test_binaries root)
     file(GLOB sources CONFIGURE_DEPENDS ${d}/*.cpp)
     add_executable(${tname} ${sources})
     target_link_libraries(${tname} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${tname} PRIVATE ${tests_root})
     target_compile_definitions(${tname} PRIVATE DECANT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     # The game's language follows the locale: tests start from English whatever the machine's is.
     gtest_discover_tests(${tname} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60

@@ -2,7 +2,6 @@
 // must answer a list or a message and never crash, and a list it reads must survive being
 // written and read again.
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
 #include "game/water/LevelCheck.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
@@ -17,7 +16,7 @@
 namespace {
 
 void ReadAndCheck(std::string_view text, bool packed) {
-  static const std::string key = Water::LevelFile::Key(engine::Settings{});
+  static const std::string key = Water::LevelFile::kDefaultKey;
   std::vector<Water::Level> levels;
   std::string error;
   const bool read = packed ? Water::LevelFile::Unpack(text, key, levels, error) : Water::LevelJson::Read(text, levels, error);

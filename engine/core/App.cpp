@@ -1,5 +1,6 @@
 #include "engine/core/App.h"
 
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,8 @@ App::App(AppOptions options)
       loop_(time_),
       previous_(g_current) {
   g_current = this;
+  // The first teardown registered runs last: the log is as the App found it once all is gone.
+  OnTeardown([saved = Log::SaveState()]() mutable { Log::RestoreState(std::move(saved)); });
   std::filesystem::path settingsFile = options_.settingsFile;
   if (settingsFile.empty() && !options_.dataDir.empty()) settingsFile = options_.dataDir / "settings.json";
   if (!settingsFile.empty()) settings_.LoadFile(settingsFile);

@@ -1,7 +1,8 @@
 #pragma once
 // The runtime context: owns the process's services and the registry through which every lazily
 // created singleton is torn down. Destroying the App (or a test's fresh one) tears them down in
-// reverse creation order, so nothing depends on static destruction order.
+// reverse creation order, so nothing depends on static destruction order. The log's switch, level
+// and sink are put back as the App found them.
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +45,14 @@ class App {
   RoutineScheduler& Routines() { return routines_; }
   FrameLoop& Loop() { return loop_; }
   Settings& GetSettings() { return settings_; }
+
+  // Hears every exception that escaped the code a frame called (see Failures); tests turn them
+  // into failures. Empty: nobody listens.
+  using FailureListener = std::function<void(const std::string& line)>;
+  void SetFailureListener(FailureListener listener) { failureListener_ = std::move(listener); }
+  void NotifyFailure(const std::string& line) const {
+    if (failureListener_) failureListener_(line);
+  }
 
   // Singletons created on first use register how to tear themselves down.
   void OnTeardown(std::function<void()> teardown);
@@ -80,6 +90,7 @@ class App {
   FrameLoop loop_;
   std::vector<std::function<void()>> teardowns_;
   std::unordered_map<std::type_index, void*> services_;
+  FailureListener failureListener_;
   App* previous_ = nullptr;
 };
 

@@ -1,10 +1,16 @@
 #include "engine/core/FrameLoop.h"
 
+#include "engine/core/Failures.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
+namespace {
+constexpr std::array<const char*, static_cast<std::size_t>(FramePhase::Count)> kPhaseNames{
+    "Poll", "Update", "Routines", "Tweens", "Draw", "EndOfFrame", "Destroy"};
+}  // namespace
 
 FrameLoop::FrameLoop(Time& time) : time_(time) {}
 
@@ -24,10 +30,15 @@ void FrameLoop::RemoveHook(int id) {
 void FrameLoop::Step(double unscaledDelta) {
   time_.BeginFrame(unscaledDelta);
   // Copy: a hook may add or remove hooks.
-  std::vector<Hook> frame;
-  frame.reserve(hooks_.size());
-  for (const Entry& e : hooks_) frame.push_back(e.hook);
-  for (const Hook& h : frame) h();
+  std::vector<Entry> frame(hooks_);
+  for (const Entry& e : frame) {
+    try {
+      e.hook();
+    } catch (...) {
+      Failures::ReportCurrent(std::string("frame hook of the ") + kPhaseNames[static_cast<std::size_t>(e.phase)] +
+                              " phase");
+    }
+  }
 }
 
 void FrameLoop::RunFixed(int frames, double delta) {

@@ -1,6 +1,7 @@
 #pragma once
 // The frame, in order: poll, components, routines, tweens, draw, end-of-frame routines, destroy.
-// Services hook into the phase they belong to; hooks of one phase run in the order added.
+// Services hook into the phase they belong to; hooks of one phase run in the order added. A hook
+// that throws is reported (Failures) and the frame goes on with the next hook.
 #include <functional>
 #include <vector>
 

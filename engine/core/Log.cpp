@@ -4,13 +4,17 @@
 
 namespace engine {
 namespace {
-bool g_enabled = true;
-Log::Sink g_sink;
+Log::State g_state;
 }  // namespace
 
-void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
-bool Log::Enabled() { return g_enabled; }
-void Log::SetSink(Sink sink) { g_sink = std::move(sink); }
+void Log::SetEnabled(bool enabled) { g_state.enabled = enabled; }
+bool Log::Enabled() { return g_state.enabled; }
+void Log::SetLevel(LogLevel lowest) { g_state.lowest = lowest; }
+LogLevel Log::Level() { return g_state.lowest; }
+bool Log::Writes(LogLevel level) { return g_state.enabled && level >= g_state.lowest; }
+void Log::SetSink(Sink sink) { g_state.sink = std::move(sink); }
+Log::State Log::SaveState() { return g_state; }
+void Log::RestoreState(State state) { g_state = std::move(state); }
 
 std::string Log::Format(std::string_view format, fmt::dynamic_format_arg_store<fmt::format_context>& args) {
   try {
@@ -21,8 +25,8 @@ std::string Log::Format(std::string_view format, fmt::dynamic_format_arg_store<f
 }
 
 void Log::Emit(LogLevel level, const std::string& line) {
-  if (g_sink) {
-    g_sink(level, line);
+  if (g_state.sink) {
+    g_state.sink(level, line);
     return;
   }
   std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[debug]", line.c_str());

@@ -1,6 +1,7 @@
 #pragma once
-// Debug and error log with "{0}"-style placeholders. One process-wide switch turns all logging off;
-// a capture sink lets tests read what was written.
+// Debug and error log with "{0}"-style placeholders. Debug lines are written only when asked for
+// (the level); errors always are, unless the process-wide switch turns all logging off. A capture
+// sink lets tests read what was written.
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -25,12 +26,28 @@ class Log {
     Write(LogLevel::Error, format, args...);
   }
 
-  // Off for the rest of the process once set to false (the game does this after start-up).
+  // Off once set to false (the game does this after start-up), until switched on again or the
+  // App current at the time ends.
   static void SetEnabled(bool enabled);
   static bool Enabled();
 
+  // Lines below `lowest` are dropped before they are formatted (default: errors only).
+  static void SetLevel(LogLevel lowest);
+  static LogLevel Level();
+  static bool Writes(LogLevel level);
+
   // Replaces the sink (default: standard error); an empty sink restores the default.
   static void SetSink(Sink sink);
+
+  // The switch, the level and the sink as one, for scopes that put back what they found (the App,
+  // a LogCapture).
+  struct State {
+    bool enabled = true;
+    LogLevel lowest = LogLevel::Error;
+    Sink sink;
+  };
+  static State SaveState();
+  static void RestoreState(State state);
 
   // Formats with runtime placeholders; a malformed format is written as it stands.
   static std::string Format(std::string_view format, fmt::dynamic_format_arg_store<fmt::format_context>& args);
@@ -38,7 +55,7 @@ class Log {
  private:
   template <typename... Args>
   static void Write(LogLevel level, std::string_view format, const Args&... args) {
-    if (!Enabled()) return;
+    if (!Writes(level)) return;
     fmt::dynamic_format_arg_store<fmt::format_context> store;
     (store.push_back(args), ...);
     Emit(level, Format(format, store));

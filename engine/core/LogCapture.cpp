@@ -4,11 +4,12 @@
 
 namespace engine {
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(LogLevel lowest) : outer_(Log::SaveState()) {
+  Log::SetLevel(lowest);
   Log::SetSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink({}); }
+LogCapture::~LogCapture() { Log::RestoreState(std::move(outer_)); }
 
 bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
   return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {

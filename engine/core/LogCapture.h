@@ -1,5 +1,6 @@
 #pragma once
-// Collects log lines while alive (tests); restores the default sink when destroyed.
+// Collects log lines while alive (tests), debug lines too unless told otherwise; when destroyed it
+// puts back the log as it found it, so an enclosing capture goes on collecting.
 #include "engine/core/Log.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class LogCapture {
     std::string text;
   };
 
-  LogCapture();
+  explicit LogCapture(LogLevel lowest = LogLevel::Debug);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -26,6 +27,7 @@ class LogCapture {
 
  private:
   std::vector<Line> lines_;
+  Log::State outer_;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/App.h"
-#include "engine/core/Log.h"
+#include "engine/core/Failures.h"
 
-#include <exception>
+#include <string>
 
 namespace engine {
 namespace {
@@ -15,15 +15,7 @@ Routine Routine::promise_type::get_return_object() {
   return Routine(Handle::from_promise(*this));
 }
 
-void Routine::promise_type::unhandled_exception() {
-  try {
-    std::rethrow_exception(std::current_exception());
-  } catch (const std::exception& e) {
-    Log::Error("routine {0} failed: {1}", id, e.what());
-  } catch (...) {
-    Log::Error("routine {0} failed", id);
-  }
-}
+void Routine::promise_type::unhandled_exception() { Failures::ReportCurrent("routine " + std::to_string(id)); }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-Settings::Settings()
-    : values_{
-          {kTableKey, "tqmwz"},
-          {kLevelKey, "kvbaxreo"},
-      } {}
-
 bool Settings::LoadFile(const std::filesystem::path& path) {
   std::ifstream in(path);
   if (!in) return false;
@@ -40,10 +34,13 @@ bool Settings::LoadText(const std::string& json, const std::string& origin) {
 }
 
 std::string Settings::Get(const std::string& key, const std::string& fallback) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? fallback : it->second;
+  for (const auto* map : {&values_, &defaults_})
+    if (auto it = map->find(key); it != map->end()) return it->second;
+  return fallback;
 }
 
 void Settings::Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
+
+void Settings::SetDefault(const std::string& key, std::string value) { defaults_[key] = std::move(value); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Values the program would otherwise build in (keys, server addresses), with built-in defaults
-// that a settings file (a JSON object of texts) may override.
+// Values the program would otherwise build in (keys, server addresses). Each layer registers the
+// keys it reads with their built-in values (the game at start-up); a settings file (a JSON object
+// of texts) or Set overrides them, whichever order they come in.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,22 +10,19 @@ namespace engine {
 
 class Settings {
  public:
-  Settings();
-
   // Missing file: defaults stay. Damaged file: a logged error and defaults stay.
   bool LoadFile(const std::filesystem::path& path);
   bool LoadText(const std::string& json, const std::string& origin);
 
-  // The value of a key, or `fallback` when neither the file nor the defaults name it.
+  // The value of a key, or `fallback` when neither the file, Set nor a default names it.
   std::string Get(const std::string& key, const std::string& fallback = "") const;
   void Set(const std::string& key, std::string value);
-
-  // Keys with a built-in default.
-  static constexpr const char* kTableKey = "tableKey";  // scrambles the config tables
-  static constexpr const char* kLevelKey = "levelKey";  // scrambles the level file
+  // The built-in value of a key, used while no file or Set gives one.
+  void SetDefault(const std::string& key, std::string value);
 
  private:
   std::map<std::string, std::string> values_;
+  std::map<std::string, std::string> defaults_;
 };
 
 }  // namespace engine

@@ -124,6 +124,10 @@ Node* Node::Find(std::string_view path) const {
   return const_cast<Node*>(n);
 }
 
+std::string Node::Path() const {
+  return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
 bool Node::IsDescendantOf(const Node& ancestor) const {
   for (const Node* n = parent_; n; n = n->parent_)
     if (n == &ancestor) return true;

@@ -51,6 +51,8 @@ class Node {
   // is the node itself.
   Node* Find(std::string_view path) const;
   bool IsDescendantOf(const Node& ancestor) const;
+  // The names from the root down, "Root/Child/Leaf" (what SceneGraph::FindPath takes).
+  std::string Path() const;
 
   // Activity.
   bool ActiveSelf() const { return activeSelf_; }

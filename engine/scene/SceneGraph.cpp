@@ -1,6 +1,7 @@
 #include "engine/scene/SceneGraph.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -78,6 +79,14 @@ void SceneGraph::DestroySceneRoots() {
     if (!r->kept_) Destroy(r);
 }
 
+void SceneGraph::Call(Component& c, void (Component::*method)(), const char* name) {
+  try {
+    (c.*method)();
+  } catch (...) {
+    Failures::ReportCurrent(std::string(name) + " of " + Failures::TypeName(typeid(c)) + " on " + c.GetNode().Path());
+  }
+}
+
 void SceneGraph::OnAttached(Component& c) {
   startQueue_.push_back(&c);
   if (c.wantsUpdate_) SetWantsUpdate(c, true);
@@ -94,15 +103,15 @@ void SceneGraph::Refresh(Component& c) {
   const auto awake = [&c] { return c.node_->ActiveInHierarchy() && !c.node_->markedForDestroy_; };
   if (awake() && !c.awoken_) {
     c.awoken_ = true;
-    c.Awake();
+    Call(c, &Component::Awake, "Awake");
   }
   const bool live = c.awoken_ && c.enabled_ && awake();
   if (live && !c.live_) {
     c.live_ = true;
-    c.OnEnable();
+    Call(c, &Component::OnEnable, "OnEnable");
   } else if (!live && c.live_) {
     c.live_ = false;
-    c.OnDisable();
+    Call(c, &Component::OnDisable, "OnDisable");
   }
 }
 
@@ -137,7 +146,7 @@ void SceneGraph::RunUpdate() {
     if (!c) continue;
     if (c->awoken_ && c->IsActiveAndEnabled() && !c->node_->markedForDestroy_) {
       c->started_ = true;
-      c->Start();
+      Call(*c, &Component::Start, "Start");
     } else {
       waiting.push_back(c);
     }
@@ -148,7 +157,8 @@ void SceneGraph::RunUpdate() {
   const std::size_t count = updatables_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updatables_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled() && !c->node_->markedForDestroy_) c->Update();
+    if (c && c->started_ && c->IsActiveAndEnabled() && !c->node_->markedForDestroy_)
+      Call(*c, &Component::Update, "Update");
   }
   updating_ = false;
   std::erase(updatables_, nullptr);
@@ -174,9 +184,9 @@ void SceneGraph::FlushDestroyed() {
         for (Component* c : n->Components()) {
           if (c->live_) {
             c->live_ = false;
-            c->OnDisable();
+            Call(*c, &Component::OnDisable, "OnDisable");
           }
-          if (c->awoken_) c->OnDestroy();
+          if (c->awoken_) Call(*c, &Component::OnDestroy, "OnDestroy");
         }
       node = FindById(id);
       if (node) node->DetachFromParent().reset();

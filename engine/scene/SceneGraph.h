@@ -1,7 +1,8 @@
 #pragma once
 // Owns the root nodes and drives the component lifecycle: Start and Update in the update phase,
 // deferred destruction in the destroy phase. Lists are never changed while they are walked:
-// components and nodes added or removed during a walk take effect after it.
+// components and nodes added or removed during a walk take effect after it. A lifecycle method that
+// throws is reported (Failures) with its node's path and its type, and the walk goes on.
 #include "engine/scene/Node.h"
 
 #include <cstdint>
@@ -62,6 +63,8 @@ class SceneGraph {
   friend class Node;
   friend class Component;
 
+  // Runs one lifecycle method of `c`; what it throws is reported, never passed on.
+  static void Call(Component& c, void (Component::*method)(), const char* name);
   void OnAttached(Component& c);
   // Brings Awake, OnEnable and OnDisable in line with the component's node and enabled state.
   void Refresh(Component& c);

@@ -10,13 +10,14 @@
 
 namespace engine {
 
-class Engine;
+class App;
 
 class ScriptContext {
  public:
   virtual ~ScriptContext() = default;
 
-  virtual Engine& GetEngine() = 0;
+  // The App whose services (Input, RenderSystem, ...) the script drives.
+  virtual App& GetApp() = 0;
   virtual void Frames(int count) = 0;
   // The screen in pixels (the renderer's target).
   virtual Vec2 ScreenSize() const = 0;

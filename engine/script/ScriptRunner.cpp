@@ -1,6 +1,6 @@
 #include "engine/script/ScriptRunner.h"
 
-#include "engine/boot/Engine.h"
+#include "engine/core/App.h"
 #include "engine/render/RenderSystem.h"
 
 #include <sstream>
@@ -13,8 +13,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine, std::function<void()> step, std::ostream& out)
-    : engine_(engine), step_(std::move(step)), out_(out) {}
+ScriptRunner::ScriptRunner(App& app, std::function<void()> step, std::ostream& out)
+    : app_(app), step_(std::move(step)), out_(out) {}
 
 void ScriptRunner::Load(std::istream& in, const std::string& origin) {
   origin_ = origin;
@@ -28,7 +28,7 @@ void ScriptRunner::Load(std::istream& in, const std::string& origin) {
     for (std::string w; split >> w;) words.push_back(w);
     if (words.empty()) continue;
     try {
-      lines_.push_back({number, text, engine_.Scripts().Read(words)});
+      lines_.push_back({number, text, app_.Service<ScriptRegistry>().Read(words)});
     } catch (const ScriptError& e) {
       throw ScriptError(origin_ + ":" + std::to_string(number) + ": \"" + text + "\": " + e.what());
     }
@@ -51,14 +51,14 @@ void ScriptRunner::Frames(int count) {
 }
 
 Vec2 ScriptRunner::ScreenSize() const {
-  const auto& render = engine_.Render();
+  auto& render = app_.Service<render::RenderSystem>();
   return {static_cast<float>(render.Width()), static_cast<float>(render.Height())};
 }
 
-void ScriptRunner::Dump() { out_ << engine_.Scripts().DumpState().dump() << std::endl; }
+void ScriptRunner::Dump() { out_ << app_.Service<ScriptRegistry>().DumpState().dump() << std::endl; }
 
 bool ScriptRunner::Screenshot(const std::filesystem::path& path, std::string& error) {
-  return engine_.Render().SaveScreenshot(path, error);
+  return app_.Service<render::RenderSystem>().SaveScreenshot(path, error);
 }
 
 }  // namespace engine

@@ -16,14 +16,14 @@ namespace engine {
 class ScriptRunner : public ScriptContext {
  public:
   // `step` runs one frame (the program's own frame: fixed or real time, drawing, events).
-  ScriptRunner(Engine& engine, std::function<void()> step, std::ostream& out);
+  ScriptRunner(App& app, std::function<void()> step, std::ostream& out);
 
   // Throws ScriptError naming `origin`, the line number and the line.
   void Load(std::istream& in, const std::string& origin);
   // Throws ScriptError (with the line) when a command fails while running.
   void Run();
 
-  Engine& GetEngine() override { return engine_; }
+  App& GetApp() override { return app_; }
   void Frames(int count) override;
   Vec2 ScreenSize() const override;
   void Dump() override;
@@ -37,7 +37,7 @@ class ScriptRunner : public ScriptContext {
     std::string text;
     ScriptRegistry::Action action;
   };
-  Engine& engine_;
+  App& app_;
   std::function<void()> step_;
   std::ostream& out_;
   std::string origin_;

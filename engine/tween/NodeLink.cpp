@@ -8,4 +8,6 @@ NodeLink::NodeLink(const Node& node) : graph_(&node.Graph()), id_(node.Id()), ke
 
 bool NodeLink::Alive() const { return graph_ == nullptr || graph_->FindById(id_) != nullptr; }
 
+const Node* NodeLink::Target() const { return graph_ ? graph_->FindById(id_) : nullptr; }
+
 }  // namespace engine::tween

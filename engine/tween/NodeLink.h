@@ -19,6 +19,8 @@ class NodeLink {
   // Unbound links are always alive.
   bool Alive() const;
   const Node* Key() const { return key_; }
+  // The bound node while it exists.
+  const Node* Target() const;
 
  private:
   const SceneGraph* graph_ = nullptr;

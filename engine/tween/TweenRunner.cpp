@@ -1,7 +1,9 @@
 #include "engine/tween/TweenRunner.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Failures.h"
 #include "engine/core/LazyInstance.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/Tweener.h"
 
 #include <algorithm>
@@ -32,7 +34,14 @@ void TweenRunner::Step(double delta) {
   // active_ only grows or shrinks once no walk is under way, so indices and the tweeners stay put.
   for (std::size_t i = 0; i < active_.size(); ++i) {
     Tweener& t = *active_[i];
-    if (!t.nested) t.Advance(delta);
+    if (t.nested) continue;
+    try {
+      t.Advance(delta);
+    } catch (...) {
+      const Node* node = t.link.Target();
+      Failures::ReportCurrent(node ? "tween on " + node->Path() : std::string("tween"));
+      t.Kill(false);
+    }
   }
   EndWalk();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Steps every running tween once a frame, in the frame loop's tween phase, by the frame's scaled
 // delta. Created with the first tween and torn down with the App. Tweens added while it steps
-// (or kills) start stepping on the next frame; finished ones are dropped after the walk.
+// (or kills) start stepping on the next frame; finished ones are dropped after the walk. A tween
+// whose callback throws is reported (Failures) and killed; the others step on.
 #include <cstddef>
 #include <memory>
 #include <vector>

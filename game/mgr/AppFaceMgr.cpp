@@ -3,7 +3,7 @@
 #include "engine/core/LazyInstance.h"
 #include "engine/render/Texture.h"
 #include "game/core/ServerMgr.h"
-#include "game/mgr/GamePrefs.h"
+#include "game/core/GamePrefs.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/AudioMgr.h"
 #include "packages/common/TBL_Language.h"

@@ -1,7 +1,7 @@
 #include "game/mgr/EconomyScript.h"
 
 #include "engine/script/ScriptRegistry.h"
-#include "game/mgr/GamePrefs.h"
+#include "game/core/GamePrefs.h"
 #include "packages/exchange/TBL_ExchangeCurrency.h"
 
 namespace Game {

@@ -8,9 +8,11 @@
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LanguageScript.h"
 #include "game/mgr/LoadControl.h"
+#include "game/water/LevelFile.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
+#include "packages/common/CommonSettings.h"
 #include "packages/resframe/ResFrameComponents.h"
 
 namespace Game {
@@ -27,6 +29,9 @@ void Setup(engine::Engine& engine) {
   AddNetScript(engine.Scripts());
   Game::AddAudioScript(engine.Scripts());
   Game::AddLanguageScript(engine.Scripts());
+  engine::Settings& settings = engine.GetApp().GetSettings();
+  Common::RegisterCommonSettings(settings);
+  Water::LevelFile::RegisterKey(settings);
 }
 
 }  // namespace Game

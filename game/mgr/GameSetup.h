@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game adds to the engine before its first scene: the component types its scenes
-// and templates name, and its script commands and dump keys.
+// and templates name, its script commands and dump keys, and the built-in values of the settings
+// it and its packages read.
 namespace engine {
 class Engine;
 }

@@ -11,7 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "game/mgr/GamePrefs.h"
+#include "game/core/GamePrefs.h"
 #include "game/water/BoardLayout.h"
 #include "game/water/BottleItem.h"
 #include "game/water/LevelMgr.h"

@@ -6,7 +6,9 @@
 
 namespace Water {
 
-std::string LevelFile::Key(const engine::Settings& settings) { return settings.Get(engine::Settings::kLevelKey); }
+void LevelFile::RegisterKey(engine::Settings& settings) { settings.SetDefault(kKeySetting, kDefaultKey); }
+
+std::string LevelFile::Key(const engine::Settings& settings) { return settings.Get(kKeySetting); }
 
 std::string LevelFile::Pack(const std::vector<Level>& levels, std::string_view key) {
   return Common::TextScrambler::ScrambleUtf8(LevelJson::Write(levels), key);

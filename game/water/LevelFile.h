@@ -15,7 +15,11 @@ namespace Water {
 
 class LevelFile {
  public:
-  // The level key ("levelKey") of the settings.
+  // The setting that holds the level key, and its built-in value; the game and decant-levels
+  // register it before they read the key.
+  static constexpr const char* kKeySetting = "levelKey";
+  static constexpr const char* kDefaultKey = "kvbaxreo";
+  static void RegisterKey(engine::Settings& settings);
   static std::string Key(const engine::Settings& settings);
 
   static std::string Pack(const std::vector<Level>& levels, std::string_view key);

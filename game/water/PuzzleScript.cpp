@@ -1,7 +1,7 @@
 #include "game/water/PuzzleScript.h"
 
 #include "engine/script/ScriptRegistry.h"
-#include "game/mgr/GamePrefs.h"
+#include "game/core/GamePrefs.h"
 #include "game/water/BottleItem.h"
 #include "game/water/GameControl.h"
 #include "packages/common/CameraMgr.h"

@@ -58,7 +58,8 @@ class Utils {
   static void Sort(std::vector<SortData>& arrNum);
   static void Sort(std::span<std::int32_t> arrNum);
 
-  // The XOR scrambler over UTF-16 units (its own inverse); the key defaults to the table key.
+  // The XOR scrambler over UTF-16 units (its own inverse); the key defaults to the table key
+  // (the "tableKey" setting, see CommonSettings.h).
   static std::string TableKey();
   static std::u16string TextEncrypt(std::string_view content, const std::string& secretKey = TableKey());
   static std::u16string TextDecrypt(std::string_view msg, const std::string& secretKey = TableKey());

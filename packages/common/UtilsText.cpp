@@ -1,3 +1,4 @@
+#include "packages/common/CommonSettings.h"
 #include "packages/common/TextScrambler.h"
 #include "packages/common/Utils.h"
 
@@ -55,7 +56,7 @@ float HexByte(const std::string& text, std::size_t at) {
 }  // namespace
 
 std::string Utils::TableKey() {
-  return engine::App::Current().GetSettings().Get(engine::Settings::kTableKey);
+  return engine::App::Current().GetSettings().Get(kTableKeySetting);
 }
 
 std::u16string Utils::TextEncrypt(std::string_view content, const std::string& secretKey) {

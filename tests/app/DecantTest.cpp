@@ -70,6 +70,22 @@ TEST_F(DecantTest, BadLinesAndOptionsStopWithStatusTwoNamingThem) {
   }
 }
 
+TEST_F(DecantTest, StandardErrorCarriesDebugLinesOnlyWithVerbose) {
+  // The game scene unscrambles the whole level list and writes it as a debug line; errors (the
+  // time service is not running) are written either way.
+  const std::string script = "frames 130\n";
+  const std::string levelList = "{\"lv\":1,\"bottles\"";
+  Outcome quiet = Decant(script);
+  ASSERT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.err.find("[debug]"), std::string::npos) << quiet.err.substr(0, 500);
+  EXPECT_EQ(quiet.err.find(levelList), std::string::npos) << quiet.err.substr(0, 500);
+  EXPECT_LT(quiet.err.size(), 1000u);
+  Outcome verbose = Decant(script, "--verbose");
+  ASSERT_EQ(verbose.status, 0) << verbose.err.substr(0, 500);
+  EXPECT_NE(verbose.err.find("[debug] "), std::string::npos) << verbose.err.substr(0, 500);
+  EXPECT_NE(verbose.err.find(levelList), std::string::npos) << verbose.err.substr(0, 500);
+}
+
 TEST_F(DecantTest, MissingScriptFileIsNamed) {
   Outcome run = Decant("", "--script " + (dir / "missing.txt").string());
   EXPECT_EQ(run.status, 2);

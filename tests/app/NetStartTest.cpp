@@ -82,7 +82,7 @@ TEST_F(NetStartTest, WithTheTimeServiceRunningTheStartLogsASyncAndTheClockFollow
   TimeService service;
   ASSERT_FALSE(service.Url().empty()) << "decant-timeserver did not start";
   PointAt(service.Url());
-  Outcome run = Decant("frames 2\nwait-net 20\ndump\n");
+  Outcome run = Decant("frames 2\nwait-net 20\ndump\n", "--verbose");  // the sync is a debug line
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("同步网络时间: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("isLocalTime:False"), std::string::npos) << run.err;

@@ -1,7 +1,6 @@
 #include "DecantFixture.h"
 
 #include "tools/levels/Solver.h"
-#include "engine/core/App.h"
 #include "engine/scene/Assets.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
@@ -14,12 +13,11 @@ namespace {
 constexpr const char* kAfterPour = "wait 2.5\n";
 
 std::vector<Water::Level> ShippedLevels() {
-  engine::App app;
   std::stringstream packed;
   packed << std::ifstream(engine::Assets::DefaultRoot() / "resources/Data/Level.txt", std::ios::binary).rdbuf();
   std::vector<Water::Level> levels;
   std::string error;
-  EXPECT_TRUE(Water::LevelFile::Unpack(packed.str(), Water::LevelFile::Key(app.GetSettings()), levels, error)) << error;
+  EXPECT_TRUE(Water::LevelFile::Unpack(packed.str(), Water::LevelFile::kDefaultKey, levels, error)) << error;
   return levels;
 }
 
@@ -168,8 +166,7 @@ class DecantPackagedLevelsTest : public DecantTest {
     return "--assets " + assets.string();
   }
   static std::string Packed(const std::string& plain) {
-    engine::App app;
-    return Common::TextScrambler::ScrambleUtf8(plain, Water::LevelFile::Key(app.GetSettings()));
+    return Common::TextScrambler::ScrambleUtf8(plain, Water::LevelFile::kDefaultKey);
   }
 };
 

@@ -1,7 +1,7 @@
 #include "Canvas.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,17 +87,12 @@ std::vector<unsigned char> Canvas::ToBytes(bool dither) const {
 }
 
 bool Canvas::SavePng(const std::string& path, bool dither) const {
-  std::vector<unsigned char> bytes = ToBytes(dither);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), width_, height_, 32, width_ * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    std::fprintf(stderr, "decant-art: cannot make a surface: %s\n", SDL_GetError());
-    return false;
-  }
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) std::fprintf(stderr, "decant-art: cannot write %s: %s\n", path.c_str(), IMG_GetError());
-  SDL_FreeSurface(surface);
-  return ok;
+  engine::render::Texture picture(0, 0);
+  picture.SetPixels(width_, height_, ToBytes(dither));
+  std::string error;
+  if (engine::render::SavePng(picture, path, error)) return true;
+  std::fprintf(stderr, "decant-art: cannot write %s: %s\n", path.c_str(), error.c_str());
+  return false;
 }
 
 }  // namespace art

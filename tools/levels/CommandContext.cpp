@@ -28,6 +28,7 @@ bool CommandContext::Limits(Water::LevelLimits& limits) {
 
 bool CommandContext::Key(std::string& key) {
   engine::Settings settings;
+  Water::LevelFile::RegisterKey(settings);
   if (args_.Has("--settings")) {
     const std::string path = args_.Text("--settings");
     if (!settings.LoadFile(path)) {

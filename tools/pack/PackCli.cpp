@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/scene/Assets.h"
+#include "packages/common/CommonSettings.h"
 #include "packages/common/TextScrambler.h"
 #include "packages/common/Utils.h"
 #include "tools/levels/CliArgs.h"
@@ -132,6 +133,7 @@ int PackCli::Run(const std::vector<std::string>& words, std::ostream& out, std::
     return kExitBadInput;
   }
   Context context{*args, out, err};
+  Common::RegisterCommonSettings(context.app.GetSettings());
   if (args->Has("--settings") && !context.app.GetSettings().LoadFile(args->Text("--settings")))
     return context.Fail("cannot read the settings file " + args->Text("--settings"));
   return command->second(context);

@@ -1,3 +1,4 @@
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 
@@ -52,6 +53,45 @@ TEST(Log, EndedCaptureHandsBackToStandardError) {
   ::testing::internal::CaptureStderr();
   Log::Error("to stderr {0}", 7);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[error] to stderr 7\n");
+}
+
+TEST(Log, DebugLinesReachStandardErrorOnlyWhenAsked) {
+  ::testing::internal::CaptureStderr();
+  Log::Debug("level list {0}", "[...]");
+  Log::Error("cannot read {0}", "Level.txt");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[error] cannot read Level.txt\n");
+  engine::App app;
+  Log::SetLevel(LogLevel::Debug);
+  ::testing::internal::CaptureStderr();
+  Log::Debug("asked for");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[debug] asked for\n");
+}
+
+TEST(Log, NestedCapturesHandBackToTheOuterOne) {
+  LogCapture outer;
+  Log::Error("first");
+  {
+    LogCapture inner;
+    Log::Error("inner");
+    EXPECT_TRUE(inner.Contains("inner"));
+  }
+  Log::Debug("second");
+  std::vector<std::string> texts;
+  for (const auto& line : outer.Lines()) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(Log, WhatAnAppChangedEndsWithIt) {
+  LogCapture log;
+  {
+    engine::App app;
+    Log::SetLevel(LogLevel::Error);
+    Log::SetEnabled(false);
+    Log::SetSink([](LogLevel, const std::string&) {});
+  }
+  EXPECT_TRUE(Log::Enabled());
+  Log::Debug("after the app");
+  EXPECT_TRUE(log.Contains("after the app", LogLevel::Debug));
 }
 
 }  // namespace

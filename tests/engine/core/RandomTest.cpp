@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -36,13 +37,24 @@ TEST(Random, IntegerRangeIncludesMinAndExcludesMax) {
   EXPECT_EQ(random.Range(5, 3), 5);
 }
 
-TEST(Random, FloatRangeIncludesBothEnds) {
+TEST(Random, FloatRangeSpreadsEvenlyFromMinToMax) {
+  // Eight equal slices of [-1.5, 2.5] each take an eighth of the draws, and the draws reach both
+  // ends: a range that is cut short, shifted, stuck or lopsided fails.
   Random random(7);
-  for (int i = 0; i < 2000; ++i) {
-    float v = random.Range(-1.5f, 2.5f);
+  constexpr int kDraws = 40000;
+  std::vector<int> slices(8, 0);
+  float low = 10, high = -10;
+  for (int i = 0; i < kDraws; ++i) {
+    const float v = random.Range(-1.5f, 2.5f);
     ASSERT_GE(v, -1.5f);
     ASSERT_LE(v, 2.5f);
+    low = std::min(low, v);
+    high = std::max(high, v);
+    ++slices[std::min(7, static_cast<int>((v + 1.5f) / 0.5f))];
   }
+  for (int count : slices) EXPECT_NEAR(count, kDraws / 8, kDraws / 80) << "a slice of the range";
+  EXPECT_LT(low, -1.5f + 0.001f);
+  EXPECT_GT(high, 2.5f - 0.001f);
   EXPECT_EQ(random.Range(3.f, 3.f), 3.f);
 }
 

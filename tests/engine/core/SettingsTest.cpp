@@ -12,46 +12,61 @@ using engine::Settings;
 
 namespace {
 
-TEST(Settings, BuiltInKeys) {
+// Keys as a layer above would register them.
+void AddDefaults(Settings& settings) {
+  settings.SetDefault("timeUrl", "https://time.example/now");
+  settings.SetDefault("adKey", "built-in");
+}
+
+TEST(Settings, TheEngineBuildsInNoKeysOfTheLayersAbove) {
   Settings settings;
-  EXPECT_EQ(settings.Get(Settings::kTableKey), "tqmwz");
-  EXPECT_EQ(settings.Get(Settings::kLevelKey), "kvbaxreo");
+  for (const char* key : {"tableKey", "levelKey"}) EXPECT_EQ(settings.Get(key, "none"), "none") << key;
+  AddDefaults(settings);
+  EXPECT_EQ(settings.Get("timeUrl"), "https://time.example/now");
   EXPECT_EQ(settings.Get("unknown", "fallback"), "fallback");
 }
 
-TEST(Settings, FileInTheDataFolderOverridesDefaults) {
+TEST(Settings, FileAndSetWinOverDefaultsRegisteredBeforeOrAfterThem) {
   testsupport::TempDir dir;
-  std::ofstream(dir.Path() / "settings.json") << R"({"tableKey": "abcde", "timeUrl": "http://127.0.0.1/t"})";
+  std::ofstream(dir.Path() / "settings.json") << R"({"timeUrl": "http://127.0.0.1/t", "extra": "x"})";
   engine::App app({.headless = true, .dataDir = dir.Path(), .settingsFile = {}, .seed = 1});
-  EXPECT_EQ(app.GetSettings().Get(Settings::kTableKey), "abcde");
-  EXPECT_EQ(app.GetSettings().Get(Settings::kLevelKey), "kvbaxreo");
-  EXPECT_EQ(app.GetSettings().Get("timeUrl"), "http://127.0.0.1/t");
+  Settings& settings = app.GetSettings();
+  AddDefaults(settings);  // as the game does at start-up, after the App read the file
+  EXPECT_EQ(settings.Get("timeUrl"), "http://127.0.0.1/t");
+  EXPECT_EQ(settings.Get("adKey"), "built-in");
+  EXPECT_EQ(settings.Get("extra"), "x");
+  settings.Set("adKey", "asked for");
+  settings.SetDefault("adKey", "built-in again");
+  EXPECT_EQ(settings.Get("adKey"), "asked for");
 }
 
 TEST(Settings, DamagedTextKeepsTheDefaults) {
-  for (const char* text : {"{\"tableKey\": ", "[\"tableKey\", \"abcde\"]", "", "\"abcde\""}) {
+  for (const char* text : {"{\"timeUrl\": ", "[\"timeUrl\", \"abcde\"]", "", "\"abcde\""}) {
     Settings settings;
+    AddDefaults(settings);
     LogCapture log;
     EXPECT_FALSE(settings.LoadText(text, "test")) << text;
-    EXPECT_EQ(settings.Get(Settings::kTableKey), "tqmwz") << text;
+    EXPECT_EQ(settings.Get("timeUrl"), "https://time.example/now") << text;
     EXPECT_EQ(log.ErrorCount(), 1) << text;
   }
 }
 
 TEST(Settings, ValueThatIsNotATextIsIgnoredAndTheRestApplies) {
   Settings settings;
+  AddDefaults(settings);
   LogCapture log;
-  EXPECT_TRUE(settings.LoadText(R"({"tableKey": 5, "levelKey": "qwertyui"})", "test"));
-  EXPECT_EQ(settings.Get(Settings::kTableKey), "tqmwz");
-  EXPECT_EQ(settings.Get(Settings::kLevelKey), "qwertyui");
-  EXPECT_TRUE(log.Contains("tableKey", engine::LogLevel::Error));
+  EXPECT_TRUE(settings.LoadText(R"({"timeUrl": 5, "adKey": "qwertyui"})", "test"));
+  EXPECT_EQ(settings.Get("timeUrl"), "https://time.example/now");
+  EXPECT_EQ(settings.Get("adKey"), "qwertyui");
+  EXPECT_TRUE(log.Contains("timeUrl", engine::LogLevel::Error));
 }
 
 TEST(Settings, MissingFileIsNoError) {
   Settings settings;
+  AddDefaults(settings);
   LogCapture log;
   EXPECT_FALSE(settings.LoadFile("/nonexistent/decant/settings.json"));
-  EXPECT_EQ(settings.Get(Settings::kTableKey), "tqmwz");
+  EXPECT_EQ(settings.Get("adKey"), "built-in");
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 

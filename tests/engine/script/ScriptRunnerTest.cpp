@@ -15,7 +15,7 @@ class ScriptRunnerTest : public ::testing::Test {
  protected:
   Engine engine;
   std::ostringstream out;
-  ScriptRunner runner{engine, [this] { engine.Frame(); }, out};
+  ScriptRunner runner{engine.GetApp(), [this] { engine.Frame(); }, out};
   void RunText(const std::string& text) {
     std::istringstream in(text);
     runner.Load(in, "test");

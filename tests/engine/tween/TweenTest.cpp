@@ -1,10 +1,15 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/App.h"
+#include "engine/core/LogCapture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneGraph.h"
 #include "engine/tween/TweenRunner.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 using namespace engine;
@@ -55,6 +60,29 @@ TEST_F(TweenTest, UpdateEachStepAndCompletionOnceAtTheEnd) {
   Frame();
   t.Kill(true);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, ACallbackThatThrowsEndsItsTweenWithOneErrorLineAndTheOthersRunOn) {
+  SceneGraph& graph = app.AddService(std::make_unique<SceneGraph>(app));
+  Node& bottle = Node::Create("Bottle", &Node::Create("Board"));
+  LogCapture capture;
+  int updates = 0;
+  float other = 0;
+  Tween bad = ToValue(1, 1).BindTo(bottle).OnUpdate([&] {
+    ++updates;
+    throw std::runtime_error("model changed");
+  });
+  To([&] { return other; }, [&](float v) { other = v; }, 1, 0.3f);
+  Tween unbound = To([] { return 0.f; }, [](float) {}, 1, 0.1f).OnComplete([] { throw std::runtime_error("late"); });
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(bad.IsActive());
+  EXPECT_FALSE(bad.IsComplete());
+  EXPECT_EQ(other, 1.f);
+  EXPECT_EQ(capture.ErrorCount(), 2);
+  EXPECT_TRUE(capture.Contains("tween on Board/Bottle failed: model changed", LogLevel::Error));
+  EXPECT_TRUE(capture.Contains("tween failed: late", LogLevel::Error));
+  EXPECT_EQ(graph.NodeCount(), 2u);
 }
 
 TEST_F(TweenTest, KillWithoutCompletingLeavesTheValueWhereItIs) {

@@ -1,7 +1,9 @@
 #include "game/core/GameModel.h"
 
+#include "engine/boot/Engine.h"
 #include "engine/core/App.h"
 #include "engine/core/LogCapture.h"
+#include "engine/scene/Node.h"
 #include "packages/common/BaseGameModel.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,38 @@ TEST_F(GameModelTest, ChangingTheListDuringDeliveryStopsItAndTellsTheRaiser) {
   EXPECT_THROW(model.DataUpdate(6), std::logic_error);
   model.DataUpdate(7);  // the list itself is intact afterwards
   EXPECT_EQ(heard, (std::vector<int>{1005, 2006, 2007, 3007}));
+}
+
+// Raises an event from its Update and counts its updates.
+class Raiser : public engine::Component {
+ public:
+  Raiser() { SetWantsUpdate(true); }
+  int updates = 0;
+
+ protected:
+  void Update() override {
+    ++updates;
+    GameModel::Instance().DataUpdate(GameModelEvent::GoodsValue);
+  }
+};
+
+TEST(GameModelInAFrame, ARaiseThatFindsItsListChangedCostsOneErrorLineAndTheFrameGoesOn) {
+  engine::Engine engine;
+  engine::LogCapture log;
+  std::vector<int> heard;
+  Recorder leaver(heard, 1);
+  leaver.action = [&](int) { GameModel::Instance().UnRegisterDataUpdate(&leaver); };
+  GameModel::Instance().RegisterDataUpdate(&leaver);
+  engine::Node& board = engine::Node::Create("Board");
+  auto& first = board.AddComponent<Raiser>();
+  auto& second = engine::Node::Create("Hud").AddComponent<Raiser>();
+  engine.Frames(2);
+  EXPECT_EQ(first.updates, 2);
+  EXPECT_EQ(second.updates, 2);
+  EXPECT_EQ(engine.GetApp().GetTime().FrameCount(), 2);
+  EXPECT_EQ(heard, (std::vector<int>{1000}));
+  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_TRUE(log.Contains("::Raiser on Board failed: Collection was modified", engine::LogLevel::Error));
 }
 
 TEST_F(GameModelTest, TheTwoModelsAreSeparateSingletons) {

@@ -3,12 +3,13 @@
 #include "engine/core/LogCapture.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GamePrefs.h"
 #include "game/mgr/AppFaceMgr.h"
-#include "game/mgr/GamePrefs.h"
 #include "game/mgr/GameSetup.h"
 #include "game/tbl/TBL_Server.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/AudioMgr.h"
+#include "packages/common/CommonSettings.h"
 #include "packages/common/LanguageMgr.h"
 #include "packages/common/TBL_Audio.h"
 #include "packages/exchange/AppFace.h"
@@ -25,7 +26,10 @@ namespace {
 class AppFaceMgrTest : public ::testing::Test {
  protected:
   engine::Engine engine;
-  void SetUp() override { AppFaceMgr::Instance().Init(); }
+  void SetUp() override {
+    Common::RegisterCommonSettings(engine.GetApp().GetSettings());
+    AppFaceMgr::Instance().Init();
+  }
 };
 
 TEST_F(AppFaceMgrTest, InitPlugsTheGameIntoAllThreeHolders) {

@@ -10,11 +10,17 @@
 #include "game/core/ServerMgr.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/GameSetup.h"
+#include "game/water/LevelFile.h"
 #include "packages/common/TimeMgr.h"
+#include "packages/common/Utils.h"
 #include "packages/platform/AB_Interstitial.h"
+#include "tests/support/FailOnEscapes.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace engine;
 
@@ -23,6 +29,7 @@ namespace {
 class StartupTest : public ::testing::Test {
  protected:
   Engine engine;
+  testsupport::FailOnEscapes failOnEscapes{engine.GetApp()};
   void SetUp() override { Game::Setup(engine); }
   std::size_t GameMgrCount() {
     std::size_t n = 0;
@@ -31,11 +38,21 @@ class StartupTest : public ::testing::Test {
   }
 };
 
-TEST(SceneTypeNames, AreTheScenesNames) {
-  EXPECT_EQ(SceneTypeName(SceneType::Load), "Load");
-  EXPECT_EQ(SceneTypeName(SceneType::Game), "Game");
-  EXPECT_EQ(SceneTypeFromName("Game"), SceneType::Game);
-  EXPECT_EQ(SceneTypeFromName("game"), std::nullopt);
+TEST_F(StartupTest, EverySceneTypeNamesASceneThatLoadsAndReadsBackAsItself) {
+  int types = 0;
+  for (int value = 0; !SceneTypeName(static_cast<SceneType>(value)).empty(); ++value, ++types) {
+    const auto type = static_cast<SceneType>(value);
+    const std::string name(SceneTypeName(type));
+    LogCapture log(LogLevel::Error);
+    engine.Scenes().LoadScene(name);
+    engine.Frame();
+    EXPECT_EQ(log.ErrorCount(), 0) << name;  // a missing or damaged scene opens empty with an error
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), name);
+    EXPECT_FALSE(engine.Graph().Roots().empty()) << name;
+    EXPECT_EQ(SceneTypeFromName(engine.Scenes().ActiveSceneName()), type);
+  }
+  EXPECT_EQ(types, 2);
+  EXPECT_EQ(SceneTypeFromName("game"), std::nullopt);  // names are exact
 }
 
 TEST_F(StartupTest, LoadSceneInitialisesOnceAndMovesOnToTheGame) {
@@ -105,6 +122,18 @@ TEST_F(StartupTest, InitLoadsThePacingOnceAndTheLoadingSceneStartsTheTimeSync) {
 }
 
 }  // namespace
+
+TEST(StartupSettings, SetupRegistersTheKeysTheGameReadsAndASettingsFileStillWins) {
+  testsupport::TempDir dir;
+  std::ofstream(dir.Path() / "settings.json") << R"({"levelKey": "abcdefgh"})";
+  EngineOptions options;
+  options.app.dataDir = dir.Path();
+  Engine engine(std::move(options));
+  EXPECT_EQ(engine.GetApp().GetSettings().Get("tableKey", "none"), "none");
+  Game::Setup(engine);
+  EXPECT_EQ(Common::Utils::TableKey(), "tqmwz");
+  EXPECT_EQ(Water::LevelFile::Key(engine.GetApp().GetSettings()), "abcdefgh");
+}
 
 TEST(StartupFresh, InitHoldsForTheAppAndAFreshAppBeginsWithout) {
   {

@@ -1,11 +1,12 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "game/core/GamePrefs.h"
 #include "game/mgr/AppFaceMgr.h"
-#include "game/mgr/GamePrefs.h"
 #include "game/tbl/TBL_RewardCard.h"
 #include "game/tbl/TBL_RewardCash.h"
 #include "game/tbl/TBL_RewardType.h"
 #include "game/tbl/TBL_Server.h"
+#include "packages/common/CommonSettings.h"
 #include "tests/support/TableAssets.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,7 @@ TEST_F(RewardTablesTest, ServerAddressesComeFromTheTableUnlessASettingNamesOne) 
 // bonus always at least adds half.
 TEST(ShippedRewards, EarlyWinsPayNoticeablyLaterOnesGrowSlowlyAndTheBonusIsReal) {
   engine::Engine engine;
+  Common::RegisterCommonSettings(engine.GetApp().GetSettings());
   const auto& cash = Table::TBL_RewardCash::Instance();
   ASSERT_GE(cash.GetDic().Count(), 5u);
   double previous = 0;

@@ -13,7 +13,7 @@ using Water::LevelFile;
 
 TEST(LevelFileTest, PackThenUnpackGivesTheLevelsBack) {
   const std::vector<Level> levels = {{1, {{{0, 1, 0, 1}}, {{1, 0, 1, 0}}, {{}}, {{}}}}, {2, {{{3, 3, 3, 3}}}}};
-  const std::string key = LevelFile::Key(engine::Settings{});
+  const std::string key = LevelFile::kDefaultKey;
   ASSERT_EQ(key.size(), 8u);
   const std::string packed = LevelFile::Pack(levels, key);
   EXPECT_EQ(packed.find("colorIndexs"), std::string::npos);
@@ -28,16 +28,18 @@ TEST(LevelFileTest, PackThenUnpackGivesTheLevelsBack) {
 // An editor may save the packaged file with a byte order mark in front.
 TEST(LevelFileTest, APackedFileAfterAByteOrderMarkReads) {
   const std::vector<Level> levels = {{5, {{{0, 0, 1, 1}}, {{1, 1, 0, 0}}, {{}}}}};
-  const std::string key = LevelFile::Key(engine::Settings{});
+  const std::string key = LevelFile::kDefaultKey;
   std::vector<Level> read;
   std::string error;
   ASSERT_TRUE(LevelFile::Unpack("\xEF\xBB\xBF" + LevelFile::Pack(levels, key), key, read, error)) << error;
   EXPECT_EQ(read, levels);
 }
 
-TEST(LevelFileTest, KeyComesFromSettings) {
+TEST(LevelFileTest, KeyComesFromSettingsWithTheBuiltInKeyAsDefault) {
   engine::Settings settings;
-  settings.Set(engine::Settings::kLevelKey, "abcdefgh");
+  LevelFile::RegisterKey(settings);
+  EXPECT_EQ(LevelFile::Key(settings), "kvbaxreo");
+  settings.Set("levelKey", "abcdefgh");
   EXPECT_EQ(LevelFile::Key(settings), "abcdefgh");
 }
 

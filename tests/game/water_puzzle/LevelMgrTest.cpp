@@ -1,5 +1,6 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "game/mgr/GameSetup.h"
 #include "game/water/LevelMgr.h"
 #include "tests/support/TempDir.h"
 
@@ -17,6 +18,7 @@ engine::EngineOptions Options() {
 
 TEST(LevelMgr, ReadsThePackagedLevelsOnceAndWrapsPastTheEnd) {
   engine::Engine engine(Options());
+  Game::Setup(engine);  // registers the level key
   Water::LevelMgr& levels = Water::LevelMgr::Instance();
   const auto n = static_cast<int>(levels.allLevelDatas.size());
   ASSERT_GT(n, 2);

@@ -1,31 +1,66 @@
 #include "PuzzleFixture.h"
 
+#include "engine/anim/ClipLibrary.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "game/water/BottleColorItem.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
 
 using puzzle_test::PuzzleFixture;
 using Water::BottleItem;
 
 namespace {
 
-struct ClipCase {
-  bool left;
-  int outCount;
-  int unitsBefore;
-  const char* clip;
-};
-
-class ClipChoice : public ::testing::TestWithParam<ClipCase> {};
-
-TEST_P(ClipChoice, NamesTheTiltForTheUnitsLeft) {
-  const ClipCase& c = GetParam();
-  EXPECT_EQ(BottleItem::ClipName(c.left, c.outCount, c.unitsBefore), c.clip);
+// The flow angles of each bottle look: rotValues[i] is the tilt at which 4 - i units reach the
+// mouth.
+std::map<std::string, std::vector<float>> FlowAngles(engine::Engine& engine) {
+  std::map<std::string, std::vector<float>> looks;
+  for (const char* look : {"Bottle_Tube", "Bottle_Flask", "Bottle_Vial"}) {
+    auto bottle = engine.Templates().Find(look);
+    if (!bottle) continue;
+    looks[look] = bottle->Instantiate().GetComponentInChildren<BottleItem>(true)->rotValues;
+  }
+  return looks;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pours, ClipChoice,
-                         ::testing::Values(ClipCase{true, 2, 4, "Bottle_Rot_L_1"},  // full, top band of 2
-                                           ClipCase{false, 1, 1, "Bottle_Rot_R_3"},  // the last unit
-                                           ClipCase{true, 1, 4, "Bottle_Rot_L_0"},
-                                           ClipCase{false, 3, 3, "Bottle_Rot_R_3"}));
+// The tilt at which `units` units of water reach the mouth; none left means past level.
+float TiltFor(const std::vector<float>& flowAngles, int units) {
+  return units == 0 ? 90.f : flowAngles.at(static_cast<std::size_t>(4 - units));
+}
+
+TEST_F(PuzzleFixture, EveryPourTiltsPastItsFlowAngleInTimeAndStopsWhereTheUnitsLeftBehindReachTheMouth) {
+  const auto looks = FlowAngles(engine_);
+  ASSERT_EQ(looks.size(), 3u);
+  for (const auto& [look, flowAngles] : looks) {
+    ASSERT_EQ(flowAngles.size(), 4u) << look;
+    for (bool left : {true, false})
+      for (int before = 1; before <= 4; ++before)
+        for (int out = 1; out <= before; ++out) {
+          const std::string name = BottleItem::ClipName(left, out, before);
+          const std::string pour = look + (left ? " leftwards, " : " rightwards, ") + std::to_string(out) + " of " +
+                                   std::to_string(before) + " units: " + name;
+          auto clip = engine::anim::ClipLibrary::Instance().Find(name);
+          ASSERT_TRUE(clip) << pour;
+          const engine::anim::ClipTrack& track = clip->Tracks().at(0);
+          const float side = left ? 1.f : -1.f;
+          float deepest = 0;
+          for (const auto& key : track.keys) deepest = std::max(deepest, side * key.value);
+          const int after = before - out;
+          // Deep enough that the poured units leave, not so deep that one more would.
+          EXPECT_GE(deepest, TiltFor(flowAngles, after)) << pour;
+          if (after > 0) {
+            EXPECT_LT(deepest, TiltFor(flowAngles, after - 1)) << pour;
+          }
+          // The water starts to flow while the bottle still tilts (the first second of the clip).
+          float flowsAt = -1;
+          for (float t = 0; t <= 1.f && flowsAt < 0; t += 0.01f)
+            if (side * track.Sample(t) >= TiltFor(flowAngles, before)) flowsAt = t;
+          EXPECT_GE(flowsAt, 0.f) << pour;
+        }
+  }
+}
 
 TEST(FlowAngle, LeftCountsUpAndRightCountsDownFrom360) {
   EXPECT_FALSE(BottleItem::PastFlowAngle(true, 39.f, 40.f));

@@ -1,6 +1,7 @@
 #pragma once
 // A headless game scene: the engine with a null drawing backend of 540 x 960, the board's data
-// from the assets folder, and helpers to tap bottles and let pours run.
+// from the assets folder, and helpers to tap bottles and let pours run. An exception that escapes a
+// component, tween or routine fails the test.
 #include "engine/boot/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -8,11 +9,12 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
-#include "game/mgr/GamePrefs.h"
+#include "game/core/GamePrefs.h"
 #include "game/mgr/GameSetup.h"
 #include "game/water/BottleItem.h"
 #include "game/water/GameControl.h"
 #include "game/water/LevelMgr.h"
+#include "tests/support/FailOnEscapes.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,7 @@ class PuzzleFixture : public ::testing::Test {
   }
 
   engine::Engine engine_;
+  testsupport::FailOnEscapes failOnEscapes_{engine_.GetApp()};
 };
 
 }  // namespace puzzle_test

@@ -18,7 +18,7 @@ class ResizeFitTest : public PuzzleFixture {
   void Run(const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out;
-    engine::ScriptRunner runner(engine_, [this] { engine_.Frame(); }, out);
+    engine::ScriptRunner runner(engine_.GetApp(), [this] { engine_.Frame(); }, out);
     runner.Load(in, "resize test");
     runner.Run();
   }

@@ -1,4 +1,5 @@
 #include "engine/boot/Engine.h"
+#include "packages/common/CommonSettings.h"
 #include "packages/common/TBL_LangaugeType.h"
 #include "packages/common/TBL_Language.h"
 #include "packages/exchange/TBL_Exchange_Language.h"
@@ -56,9 +57,11 @@ void CheckEveryColumn(const Table& table) {
   }
 }
 
+// The shipped tables, unscrambled with the built-in table key.
 class LanguageTextsTest : public ::testing::Test {
  protected:
   engine::Engine engine;
+  void SetUp() override { Common::RegisterCommonSettings(engine.GetApp().GetSettings()); }
 };
 
 TEST_F(LanguageTextsTest, EveryGameTextIsWrittenInEveryLanguage) { CheckEveryColumn(TBL_Language::Instance()); }

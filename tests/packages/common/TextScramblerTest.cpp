@@ -1,5 +1,6 @@
 #include "engine/core/App.h"
 #include "engine/core/LogCapture.h"
+#include "packages/common/CommonSettings.h"
 #include "packages/common/TextScrambler.h"
 #include "packages/common/Utils.h"
 
@@ -46,8 +47,10 @@ TEST_F(ScramblerTest, ShortTextUsesOnlyTheFirstKeyLetters) {
 
 TEST_F(ScramblerTest, KeyDefaultsToTheTableKeySetting) {
   const std::string text = "[{\"Key\":3}]";
+  Common::RegisterCommonSettings(app.GetSettings());
+  EXPECT_EQ(Utils::TableKey(), "tqmwz");
   EXPECT_EQ(Utils::TextEncrypt(text), Utils::TextEncrypt(text, "tqmwz"));
-  app.GetSettings().Set(engine::Settings::kTableKey, "other");
+  app.GetSettings().Set(Common::kTableKeySetting, "other");
   EXPECT_EQ(Utils::TextDecrypt_str(text), Utils::TextDecrypt_str(text, "other"));
   EXPECT_NE(Utils::TextDecrypt_str(text), Utils::TextDecrypt_str(text, "tqmwz"));
 }

@@ -1,6 +1,7 @@
 #include "engine/boot/Engine.h"
-#include "engine/core/LogCapture.h"
 #include "engine/core/LazyInstance.h"
+#include "engine/core/LogCapture.h"
+#include "packages/common/CommonSettings.h"
 #include "packages/platform/AB_Interstitial.h"
 #include "tests/support/TempDir.h"
 
@@ -134,6 +135,7 @@ TEST(PacingKeys, OnlyEnabledKeysCountSecondsFromTheirStartValue) {
 
 TEST(PacingConfig, TheBuiltInConfigLoadsAtFirstUseAndIsLogged) {
   engine::Engine engine;
+  Common::RegisterCommonSettings(engine.GetApp().GetSettings());
   engine::LogCapture log;
   AB_Interstitial& pacing = AB_Interstitial::Instance();
   EXPECT_TRUE(log.Contains("默认 AB_json FullAdABTest ID:AB_1 AB:{", engine::LogLevel::Debug));

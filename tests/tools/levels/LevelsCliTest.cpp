@@ -1,6 +1,5 @@
 #include "tools/levels/LevelsCli.h"
 
-#include "engine/core/Settings.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
 #include "packages/common/TextScrambler.h"
@@ -122,7 +121,7 @@ TEST_F(LevelsCliTest, NumbersTooLargeAndDeepNestingExitTwoInEveryCommand) {
       {R"([{"lv":1,"bottles":[]},{"lv":1e400,"bottles":[]}])", "level 2: a number out of range"},
       {R"([{"lv":1,"bottles":[{"colorIndexs":[)" + deep + std::string(90000, ']') + "]}]}]", "level 1: nested deeper than"},
   };
-  const std::string key = Water::LevelFile::Key(engine::Settings{});
+  const std::string key = Water::LevelFile::kDefaultKey;
   for (const auto& [content, message] : cases) {
     for (const std::string& file :
          {File("bad.json", content), File("Bad.txt", Common::TextScrambler::ScrambleUtf8(content, key))}) {
@@ -141,7 +140,7 @@ TEST_F(LevelsCliTest, NumbersTooLargeAndDeepNestingExitTwoInEveryCommand) {
 // The game skips a byte order mark at the start of a level file; so does the tool, plain or packaged.
 TEST_F(LevelsCliTest, AByteOrderMarkAtTheStartIsSkipped) {
   const std::string bom = "\xEF\xBB\xBF";
-  const std::string key = Water::LevelFile::Key(engine::Settings{});
+  const std::string key = Water::LevelFile::kDefaultKey;
   for (const std::string& file : {File("bom.json", bom + "\n" + kTwoLevels),
                                   File("bom.txt", bom + Common::TextScrambler::ScrambleUtf8(kTwoLevels, key))}) {
     EXPECT_EQ(Run({"solve", file}), 0) << err_.str();
@@ -154,7 +153,7 @@ TEST_F(LevelsCliTest, PackAndUnpackRoundTrip) {
   const std::string packed = Path("Level.txt");
   const std::string back = Path("back.json");
   ASSERT_EQ(Run({"pack", plain, packed}), 0) << err_.str();
-  const std::string key = Water::LevelFile::Key(engine::Settings{});
+  const std::string key = Water::LevelFile::kDefaultKey;
   std::vector<Water::Level> original, fromPacked;
   std::string error;
   ASSERT_TRUE(Water::LevelJson::Read(kTwoLevels, original, error));

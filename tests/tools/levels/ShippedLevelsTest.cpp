@@ -1,5 +1,4 @@
 // The shipped level file (its solvability is checked by the CTest test that runs validate on it).
-#include "engine/core/Settings.h"
 #include "game/water/LevelCheck.h"
 #include "game/water/LevelFile.h"
 #include "tools/levels/LevelCanon.h"
@@ -16,7 +15,7 @@ TEST(ShippedLevelsTest, AThousandDistinctWellFormedLevelsStartingGently) {
   std::vector<Water::Level> levels;
   std::string error;
   ASSERT_TRUE(levels::LevelSource::Read(DECANT_SOURCE_DIR "/assets/resources/Data/Level.txt",
-                                        Water::LevelFile::Key(engine::Settings{}), levels, error))
+                                        Water::LevelFile::kDefaultKey, levels, error))
       << error;
   ASSERT_GE(levels.size(), 1000u);
   std::set<std::string> keys;

@@ -1,6 +1,6 @@
 #include "engine/core/App.h"
 #include "engine/storage/SaveStore.h"
-#include "game/mgr/GamePrefs.h"
+#include "game/core/GamePrefs.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
