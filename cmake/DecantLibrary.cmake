@@ -20,6 +20,8 @@ function(decant_test_binaries root)
     target_link_libraries(${tname} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${tname} PRIVATE ${tests_root})
     target_compile_definitions(${tname} PRIVATE DECANT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${tname} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+    # The game's language follows the locale: tests start from English whatever the machine's is.
+    gtest_discover_tests(${tname} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "LC_ALL=;LC_MESSAGES=;LANG=C.UTF-8")
   endforeach()
 endfunction()

@@ -5,6 +5,7 @@
 #include "game/core/ServerMgr.h"
 #include "game/core/GamePrefs.h"
 #include "packages/common/AppFace.h"
+#include "packages/common/AudioMgr.h"
 #include "packages/common/TBL_Language.h"
 #include "packages/common/TextFormat.h"
 #include "packages/exchange/AppFace.h"
@@ -55,8 +56,7 @@ std::int32_t AppFaceMgr::GetLanguageKey() { return Common::Table::TBL_Language::
 // The view manager is not there yet: nothing to re-label.
 void AppFaceMgr::RefreshLanguage() { Common::AppFace::Self().RefreshLanguage(); }
 
-// No audio manager yet: silent.
-void AppFaceMgr::PlayClickAuio(std::int32_t audioId) { Common::AppFace::Self().PlayClickAuio(audioId); }
+void AppFaceMgr::PlayClickAuio(std::int32_t audioId) { Common::AudioMgr::PlaySound(audioId); }
 void AppFaceMgr::PlayAuio(std::int32_t id) { PlayClickAuio(id); }
 
 // No host bridge yet: nothing vibrates.

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/mgr/AppFaceMgr.h"
 #include "game/tbl/GameTables.h"
+#include "packages/common/AudioMgr.h"
 #include "packages/platform/AB_Interstitial.h"
 
 GameMgr::~GameMgr() {
@@ -31,4 +32,7 @@ void GameMgr::Awake() {
   engine::Node::DontDestroyOnLoad(&GetNode());
 }
 
-void GameMgr::Start() { Init(false); }
+void GameMgr::Start() {
+  Init(false);
+  Common::AudioMgr::PlayBGM(kMusicId);
+}

@@ -1,7 +1,7 @@
 #pragma once
-// The game scene's start-up component: the one-time application initialisation, and the report
-// of the finished start. The first copy registers itself and is kept across scene loads; the copy
-// that each reload of the game scene brings destroys itself.
+// The game scene's start-up component: the one-time application initialisation, the report of
+// the finished start and the background music. The first copy registers itself and is kept
+// across scene loads; the copy that each reload of the game scene brings destroys itself.
 #include "engine/scene/Component.h"
 
 class GameMgr : public engine::Component {
@@ -19,6 +19,8 @@ class GameMgr : public engine::Component {
   void Start() override;
 
  private:
+  static constexpr int kMusicId = 3;  // the background music of the audio table
+
   static void InitAB();
 
   static inline GameMgr* instance_ = nullptr;

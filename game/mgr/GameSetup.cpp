@@ -3,8 +3,10 @@
 #include "engine/boot/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/NetScript.h"
+#include "game/mgr/AudioScript.h"
 #include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
+#include "game/mgr/LanguageScript.h"
 #include "game/mgr/LoadControl.h"
 #include "game/ui/UISample.h"
 #include "game/water/LevelFile.h"
@@ -30,6 +32,8 @@ void Setup(engine::Engine& engine) {
   AddNetScript(engine.Scripts());
   MarlResFrame::UI::AddUIScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISample>();
+  Game::AddAudioScript(engine.Scripts());
+  Game::AddLanguageScript(engine.Scripts());
   engine::Settings& settings = engine.GetApp().GetSettings();
   Common::RegisterCommonSettings(settings);
   Water::LevelFile::RegisterKey(settings);

@@ -1,6 +1,7 @@
 #include "game/water/BottleItem.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteMask.h"
@@ -13,6 +14,7 @@
 #include "game/water/BottleColorItem.h"
 #include "game/water/GameControl.h"
 #include "game/water/PourRules.h"
+#include "packages/common/AudioMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,8 @@ constexpr float kStreamFallRate = 20.f;
 constexpr float kStreamDoneDistance = 0.1f;
 constexpr float kLipSide = 0.2f;
 constexpr float kLipHeight = 4.f;
+constexpr int kPourSoundId = 1;      // audio table ids
+constexpr int kCompleteSoundId = 2;
 
 float Degrees360(float degrees) {
   float d = std::fmod(degrees, 360.f);
@@ -198,6 +202,13 @@ BottleColorItem* BottleItem::LastOutBand() const {
   return node ? node->GetComponent<BottleColorItem>() : nullptr;
 }
 
+void BottleItem::PauseWaterIng() {
+  // The one-shot player's node may already be gone: its clip had run its length.
+  Node* node = waterIng ? GetNode().Graph().FindById(waterIng) : nullptr;
+  if (auto* pour = node ? node->GetComponent<engine::audio::AudioSource>() : nullptr) pour->Pause();
+  waterIng = 0;
+}
+
 void BottleItem::Speed() {
   speedUp = 2;
   if (anim) anim->SetSpeed(rotSpeed * 2);
@@ -295,6 +306,8 @@ engine::Routine BottleItem::PourIE() {
       float theta = slot < rotValues.size() ? rotValues[slot] : 0.f;
       if (PastFlowAngle(isLr, d, theta)) {
         flowing = true;
+        if (engine::audio::AudioSource* pour = Common::AudioMgr::PlaySound3D(kPourSoundId, 0, -1))
+          waterIng = pour->GetNode().Id();
         if (GameControl* board = GameControl::Instance()) board->SaveWithdraw();
         float budget = tilt - t;
         RemoveTopCount(outCount, budget);
@@ -306,6 +319,7 @@ engine::Routine BottleItem::PourIE() {
     co_await engine::WaitForEndOfFrame{};
   }
   co_await engine::WaitForSeconds{(1.0 / rotSpeed) * kHoldTime * (1.0 / speedUp)};
+  PauseWaterIng();
   EndColorOut();
 
   // Fly home.
@@ -323,6 +337,7 @@ engine::Routine BottleItem::PourIE() {
   if (!inBottle->IsBeIn()) inBottle->speedUp = 1;
   RefreshCounts();
   SetOrderDef();
+  if (inBottle->PD_IsComplete()) Common::AudioMgr::PlaySound3D(kCompleteSoundId, 0, -1);
   if (GameControl* board = GameControl::Instance()) board->EndColorOut();
 }
 

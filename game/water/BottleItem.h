@@ -100,6 +100,7 @@ class BottleItem : public engine::Component {
   int curAllCount = 0;
   int curTopColorIndex = -1;
   bool isOut = false;
+  std::uint64_t waterIng = 0;  // node id of the pour sound's player while it plays
 
  protected:
   void Update() override;
@@ -113,6 +114,7 @@ class BottleItem : public engine::Component {
   engine::Vec3 LipPosition() const;
   void KeepLipOn(engine::Vec3 target);
   float Delta() const;
+  void PauseWaterIng();
 
   engine::Routine PourIE();
   engine::Routine StreamIE(engine::Vec3 start, float budget, int color);

@@ -15,6 +15,7 @@
 #include "game/water/BoardLayout.h"
 #include "game/water/BottleItem.h"
 #include "game/water/LevelMgr.h"
+#include "packages/common/AudioMgr.h"
 #include "packages/common/CameraMgr.h"
 #include "packages/common/Utils.h"
 
@@ -153,7 +154,10 @@ void GameControl::EndColorOut() {
   if (stepCount < finished) ++stepCount;
 }
 
-void GameControl::Win() { StartRoutine(WinIE()); }
+void GameControl::Win() {
+  Common::AudioMgr::Vibrate(kWinVibration);
+  StartRoutine(WinIE());
+}
 
 engine::Routine GameControl::WinIE() {
   // Until the win screen exists, the next level follows after a short pause.

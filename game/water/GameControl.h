@@ -81,6 +81,7 @@ class GameControl : public engine::Component {
 
   // Seconds between the last pour of a won level and the next level.
   static constexpr float kWinPause = 1.0f;
+  static constexpr int kWinVibration = 150;  // the length of the vibration a win sends
 
  protected:
   void Awake() override;

@@ -1,8 +1,11 @@
 #pragma once
 // What both language tables do alike: look a key's text up in the current language (or a given
 // one), optionally with numbered arguments. A missing key is logged and shows as "Null_" + key.
-// The current language is English until the table settles it (languageKey).
+// The current language (languageKey) is settled when the table loads: the one stored on the
+// device, or on the first run the device's own (LanguageChoice). Each table keeps its own value;
+// changing it stores it for both, and the other table reads it at its next start.
 #include "engine/core/Log.h"
+#include "packages/common/LanguageChoice.h"
 #include "packages/common/TBL_CfgMgr.h"
 #include "packages/common/TextFormat.h"
 
@@ -33,7 +36,31 @@ class LanguageTable : public TBL_CfgMgr<T, T1> {
     return TextFormat::Format(format, args);
   }
 
+  // Sets and stores the language; nothing on screen changes.
+  void SetLanguageKey(std::int32_t value) {
+    languageKey = value;
+    DB_LanguageKey(value);
+  }
+  // Sets and stores the language and re-labels every live text.
+  void ChangeLanguage(std::int32_t value) {
+    SetLanguageKey(value);
+    RefreshFace();
+  }
+  // Steps to the next language (after Indonesian comes English again) and re-labels.
+  void ChangeLanguageTest() { ChangeLanguage(LanguageChoice::Next(languageKey)); }
+
+  static std::int32_t DB_LanguageKey() { return LanguageChoice::Stored(); }
+  static void DB_LanguageKey(std::int32_t value) { LanguageChoice::Store(value); }
+
   std::int32_t languageKey = kEnglish;
+
+ protected:
+  void Init() override {
+    TBL_CfgMgr<T, T1>::Init();
+    languageKey = LanguageChoice::Settle();
+  }
+  // The owning package's facade has its views re-read their keyed texts.
+  virtual void RefreshFace() = 0;
 };
 
 }  // namespace Common

@@ -16,6 +16,9 @@ struct TBL_LanguageData : TBL_DataKey, LanguageColumns {
   }
 };
 
-class TBL_Language : public LanguageTable<TBL_Language, TBL_LanguageData> {};
+class TBL_Language : public LanguageTable<TBL_Language, TBL_LanguageData> {
+ protected:
+  void RefreshFace() override;
+};
 
 }  // namespace Common::Table

@@ -15,6 +15,9 @@ struct TBL_Exchange_LanguageData : Common::TBL_DataKey, Common::LanguageColumns 
   static constexpr auto Fields() { return ColumnFields(); }
 };
 
-class TBL_Exchange_Language : public Common::LanguageTable<TBL_Exchange_Language, TBL_Exchange_LanguageData> {};
+class TBL_Exchange_Language : public Common::LanguageTable<TBL_Exchange_Language, TBL_Exchange_LanguageData> {
+ protected:
+  void RefreshFace() override;
+};
 
 }  // namespace Exchange::Table

@@ -5,6 +5,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "tests/support/WavBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,35 +17,9 @@
 
 using namespace engine;
 using namespace engine::audio;
+using testsupport::Wav;
 
 namespace {
-
-// A 16-bit PCM WAV file of a quiet 440 Hz tone.
-std::vector<std::uint8_t> Wav(int rate, int channels, int frames) {
-  std::vector<std::uint8_t> out;
-  auto put = [&out](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-  };
-  auto tag = [&out](const char* four) { out.insert(out.end(), four, four + 4); };
-  const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
-  tag("RIFF");
-  put(36 + dataBytes, 4);
-  tag("WAVE");
-  tag("fmt ");
-  put(16, 4);
-  put(1, 2);
-  put(static_cast<std::uint32_t>(channels), 2);
-  put(static_cast<std::uint32_t>(rate), 4);
-  put(static_cast<std::uint32_t>(rate * channels * 2), 4);
-  put(static_cast<std::uint32_t>(channels * 2), 2);
-  put(16, 2);
-  tag("data");
-  put(dataBytes, 4);
-  for (int f = 0; f < frames; ++f)
-    for (int c = 0; c < channels; ++c)
-      put(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(f * 2 * M_PI * 440 / rate))), 2);
-  return out;
-}
 
 std::shared_ptr<const AudioClip> Tone(const std::string& name, double seconds) {
   return AudioClip::FromMemory(name, Wav(AudioClip::kRate, 1, static_cast<int>(seconds * AudioClip::kRate)));

@@ -1,4 +1,5 @@
 #include "engine/storage/DataDir.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +10,9 @@
 #include <string>
 
 using engine::DataDir;
+using testsupport::ScopedEnv;
 
 namespace {
-
-// Sets or unsets environment variables for one test and puts them back afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class DataDirTest : public ::testing::Test {
  protected:

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/resources/TextAsset.h"
@@ -7,7 +8,9 @@
 #include "game/mgr/GameSetup.h"
 #include "game/tbl/TBL_Server.h"
 #include "packages/common/AppFace.h"
+#include "packages/common/AudioMgr.h"
 #include "packages/common/CommonSettings.h"
+#include "packages/common/LanguageMgr.h"
 #include "packages/common/TBL_Audio.h"
 #include "packages/exchange/AppFace.h"
 #include "packages/platform/AppFace.h"
@@ -86,12 +89,27 @@ TEST_F(AppFaceMgrTest, WebGetsGoToTheWebServiceWhereTheHoldersPromiseNeverAnswer
       << "both answered once, the holder's never";
 }
 
+TEST_F(AppFaceMgrTest, ClicksFromEveryPackagePlayThroughTheAudioManager) {
+  Common::AppFace::Instance().PlayClickAuio(4);
+  Exchange::AppFace::Instance().PlayClickAuio(4);
+  MarlPlatform::AppFace::Instance().PlayClickAuio(4);
+  AppFaceMgr::Instance().PlayAuio(5);
+  std::vector<std::string> playing;
+  for (const auto& p : engine::audio::AudioSystem::Find()->NowPlaying()) playing.push_back(p.clip);
+  EXPECT_EQ(playing, (std::vector<std::string>{"Click", "Win"})) << "one click player, started over";
+  Common::AudioMgr::StopAllSound();
+  Common::AudioMgr::SetOrSound(false);
+  Common::AppFace::Instance().PlayClickAuio(4);
+  EXPECT_TRUE(engine::audio::AudioSystem::Find()->NowPlaying().empty());
+}
+
 TEST_F(AppFaceMgrTest, TextsAndAmountsComeFromTheShippedTables) {
   AppFaceMgr& face = AppFaceMgr::Instance();
   EXPECT_EQ(face.GetLanguage("Win_1"), "Level Complete!");
   EXPECT_EQ(face.GetLanguage_Exchange("Other_2", {"17", "$10"}), "Reach level 17 to cash out $10!");
   EXPECT_EQ(Exchange::AppFace::Instance().GetLanguage_Exchange("Other_1"), "Levels");
   EXPECT_EQ(face.GetLanguageKey(), 1);
+  EXPECT_EQ(Common::LanguageMgr::Instance().GetLanguage("Win_1"), "Level Complete!");
   EXPECT_EQ(face.GetCurrencyValue(150), "$1.5");
   EXPECT_EQ(Exchange::AppFace::Instance().GetCurrencyValue(1000), "$10");
 }

@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/boot/Engine.h"
 #include "engine/core/LazyInstance.h"
 #include "engine/core/LogCapture.h"
@@ -77,6 +79,24 @@ TEST_F(StartupTest, ReloadingTheGameLeavesExactlyOneGameMgr) {
   EXPECT_EQ(GameMgr::Instance(), first);
   EXPECT_EQ(GameMgrCount(), 1u);
   EXPECT_TRUE(first->GetNode().KeptAcrossLoads());
+}
+
+TEST_F(StartupTest, TheGameSceneStartsTheLoopedMusicOnceAndReloadsLeaveItPlaying) {
+  engine.Scenes().LoadScene("Game");
+  engine.Frames(2);
+  auto playing = audio::AudioSystem::Find()->NowPlaying();
+  ASSERT_EQ(playing.size(), 1u);
+  EXPECT_EQ(playing[0].clip, "Music");
+  EXPECT_TRUE(playing[0].loop);
+  Node* host = engine.Graph().FindRoot("AudioMgr");
+  ASSERT_NE(host, nullptr);
+  audio::AudioSource* music = host->GetComponent<audio::AudioSource>();
+  engine.Frames(120);
+  engine.Scenes().LoadScene("Game");
+  engine.Frames(2);
+  EXPECT_EQ(audio::AudioSystem::Find()->NowPlaying().size(), 1u);
+  EXPECT_EQ(engine.Graph().FindRoot("AudioMgr")->GetComponent<audio::AudioSource>(), music)
+      << "the music plays on across the reload, on its one player";
 }
 
 TEST_F(StartupTest, InitLoadsThePacingOnceAndTheLoadingSceneStartsTheTimeSync) {

@@ -1,0 +1,11 @@
+#pragma once
+// The language's dump key: the name of the language the texts are shown in.
+namespace engine {
+class ScriptRegistry;
+}
+
+namespace Game {
+
+void AddLanguageScript(engine::ScriptRegistry& registry);
+
+}  // namespace Game
