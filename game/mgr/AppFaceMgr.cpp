@@ -13,8 +13,10 @@
 #include "packages/exchange/Utils_Exchange.h"
 #include "packages/platform/AppFace.h"
 #include "packages/resframe/ResMgr.h"
+#include "packages/resframe/UIMgr.h"
 
 using MarlResFrame::Mgr::ResMgr;
+using MarlResFrame::UI::UIMgr;
 
 AppFaceMgr& AppFaceMgr::Instance() {
   return engine::LazyInstance<AppFaceMgr>::Get([] { return new AppFaceMgr(); });
@@ -53,8 +55,10 @@ std::string AppFaceMgr::GetLanguage_Exchange(const std::string& key, const std::
 
 std::int32_t AppFaceMgr::GetLanguageKey() { return Common::Table::TBL_Language::Instance().languageKey; }
 
-// The view manager is not there yet: nothing to re-label.
-void AppFaceMgr::RefreshLanguage() { Common::AppFace::Self().RefreshLanguage(); }
+// Both packages' language changes re-label every view the manager holds.
+void AppFaceMgr::RefreshLanguage() {
+  if (UIMgr* views = UIMgr::Peek()) views->RefreshLanguage();
+}
 
 void AppFaceMgr::PlayClickAuio(std::int32_t audioId) { Common::AudioMgr::PlaySound(audioId); }
 void AppFaceMgr::PlayAuio(std::int32_t id) { PlayClickAuio(id); }
