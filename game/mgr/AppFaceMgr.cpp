@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "game/core/ServerMgr.h"
 #include "game/core/GamePrefs.h"
+#include "game/ui/UINotice.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/AudioMgr.h"
 #include "packages/common/TBL_Language.h"
@@ -89,8 +90,8 @@ bool AppFaceMgr::PlayRewardedAd(const Common::EnumValue& adRewardedType, std::fu
 }
 
 // No toast view yet: the notice goes to the log.
-void AppFaceMgr::Notice(const std::string& str) { Common::AppFace::Self().Notice(str); }
-void AppFaceMgr::NoticeMsg(const std::string& str) { Common::AppFace::Self().NoticeMsg(str); }
+void AppFaceMgr::Notice(const std::string& str) { MarlResFrame::UI::UIMgr::GetUI<GameUI::UINotice>().Open(str); }
+void AppFaceMgr::NoticeMsg(const std::string& str) { MarlResFrame::UI::UIMgr::GetUI<GameUI::UINotice>().OpenMsg(str); }
 
 // No attribution record yet.
 void AppFaceMgr::UserType(bool isNotOrganic) { MarlPlatform::AppFace::Self().UserType(isNotOrganic); }

@@ -8,7 +8,10 @@
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LanguageScript.h"
 #include "game/mgr/LoadControl.h"
+#include "game/ui/RewardScript.h"
 #include "game/ui/UISample.h"
+#include "game/ui/UIStep.h"
+#include "game/ui/UIWin.h"
 #include "game/water/LevelFile.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
@@ -32,6 +35,9 @@ void Setup(engine::Engine& engine) {
   AddNetScript(engine.Scripts());
   MarlResFrame::UI::AddUIScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISample>();
+  GameUI::AddRewardScript(engine.Scripts());
+  MarlResFrame::UI::UIMgr::RegisterView<GameUI::UIWin>();
+  MarlResFrame::UI::UIMgr::RegisterView<UIStep>();
   Game::AddAudioScript(engine.Scripts());
   Game::AddLanguageScript(engine.Scripts());
   engine::Settings& settings = engine.GetApp().GetSettings();
