@@ -13,7 +13,7 @@ class LanguageAndSoundTest : public DecantTest {
 
   nlohmann::json StartWith(const char* lang) {
     ScopedEnv locale("LANG", lang);
-    Outcome run = Decant("frames 30\ndump\n");
+    Outcome run = Decant("frames 320\ndump\n");
     EXPECT_EQ(run.status, 0) << run.err;
     auto dumps = Dumps(run.out);
     return dumps.empty() ? nlohmann::json() : dumps[0];
