@@ -2,6 +2,7 @@
 
 #include "engine/core/LazyInstance.h"
 #include "engine/render/Texture.h"
+#include "game/core/AdRecord.h"
 #include "game/core/ServerMgr.h"
 #include "game/core/GamePrefs.h"
 #include "game/ui/UINotice.h"
@@ -17,6 +18,7 @@
 #include "packages/resframe/UIMgr.h"
 
 using MarlResFrame::Mgr::ResMgr;
+using MarlResFrame::UI::UIMgr;
 
 AppFaceMgr& AppFaceMgr::Instance() {
   return engine::LazyInstance<AppFaceMgr>::Get([] { return new AppFaceMgr(); });
@@ -55,8 +57,10 @@ std::string AppFaceMgr::GetLanguage_Exchange(const std::string& key, const std::
 
 std::int32_t AppFaceMgr::GetLanguageKey() { return Common::Table::TBL_Language::Instance().languageKey; }
 
-// The view manager is not there yet: nothing to re-label.
-void AppFaceMgr::RefreshLanguage() { Common::AppFace::Self().RefreshLanguage(); }
+// Both packages' language changes re-label every view the manager holds.
+void AppFaceMgr::RefreshLanguage() {
+  if (UIMgr* views = UIMgr::Peek()) views->RefreshLanguage();
+}
 
 void AppFaceMgr::PlayClickAuio(std::int32_t audioId) { Common::AudioMgr::PlaySound(audioId); }
 void AppFaceMgr::PlayAuio(std::int32_t id) { PlayClickAuio(id); }
@@ -79,11 +83,18 @@ engine::render::SpritePtr AppFaceMgr::LoadAbGooods_Sprite(std::string_view aBTyp
 
 // No ad manager yet: every interstitial counts as shown and every reward as granted.
 bool AppFaceMgr::PlayInterstitialAd(const Common::EnumValue& adInterstitialType) {
-  return Common::AppFace::Self().PlayInterstitialAd(adInterstitialType);
+  const std::size_t entry = AdRecord::Instance().Add("Interstitial", adInterstitialType.name);
+  const bool answer = Common::AppFace::Self().PlayInterstitialAd(adInterstitialType);
+  AdRecord::Instance().Answer(entry, answer);
+  return answer;
 }
 
 bool AppFaceMgr::PlayRewardedAd(const Common::EnumValue& adRewardedType, std::function<void(bool)> action) {
-  return Common::AppFace::Self().PlayRewardedAd(adRewardedType, std::move(action));
+  const std::size_t entry = AdRecord::Instance().Add("Rewarded", adRewardedType.name);
+  return Common::AppFace::Self().PlayRewardedAd(adRewardedType, [entry, action = std::move(action)](bool granted) {
+    AdRecord::Instance().Answer(entry, granted);
+    if (action) action(granted);
+  });
 }
 
 // No toast view yet: the notice goes to the log.

@@ -8,10 +8,15 @@
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LanguageScript.h"
 #include "game/mgr/LoadControl.h"
+#include "game/ui/HudScript.h"
 #include "game/ui/RewardScript.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/UINetError.h"
 #include "game/ui/UISample.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UIStep.h"
 #include "game/ui/UIWin.h"
+#include "game/water/GameControl.h"
 #include "game/water/LevelFile.h"
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
@@ -38,6 +43,10 @@ void Setup(engine::Engine& engine) {
   GameUI::AddRewardScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UIWin>();
   MarlResFrame::UI::UIMgr::RegisterView<UIStep>();
+  MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISetting>();
+  MarlResFrame::UI::UIMgr::RegisterView<GameUI::UINetError>();
+  GameUI::AddHudScript(engine.Scripts());
+  Water::GameControl::SetHud([] { return &MarlResFrame::UI::UIMgr::GetUI<GameUI::UIGame>(); });
   Game::AddAudioScript(engine.Scripts());
   Game::AddLanguageScript(engine.Scripts());
   engine::Settings& settings = engine.GetApp().GetSettings();

@@ -1,6 +1,6 @@
 #pragma once
-// The loading scene's entry component: sets the frame rate, runs the one-time initialisation,
-// starts the network time sync and moves on to the game scene.
+// The loading scene's entry component: sets the frame rate, runs the one-time initialisation
+// and opens the loading view, which takes the game on from there.
 #include "engine/scene/Component.h"
 
 namespace Game {

@@ -1,5 +1,6 @@
 #include "game/water/GameControl.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "game/core/GamePrefs.h"
+#include "game/water/BoardHud.h"
 #include "game/water/BoardLayout.h"
 #include "game/water/BottleItem.h"
 #include "game/water/LevelMgr.h"
@@ -34,6 +36,11 @@ namespace {
 GameControl*& Current() {
   static GameControl* instance = nullptr;
   return instance;
+}
+
+std::function<BoardHud*()>& HudHook() {
+  static std::function<BoardHud*()> hook;
+  return hook;
 }
 
 template <typename T>
@@ -73,6 +80,7 @@ void GameControl::Start() {
   engine::Log::Debug("levelData{0}", data.lv);
   for (const LevelBottle& bottle : data.bottles) CreateBottle(bottle.colorIndexs);
   RefreshBottlePos();
+  if (BoardHud* hud = Hud()) hud->ShowOverBoard();
 }
 
 BottleItem* GameControl::CreateBottle(const std::vector<int>& units) {
@@ -154,8 +162,20 @@ void GameControl::EndColorOut() {
     prefs.SetCurLevel(prefs.CurLevel() + 1);
     Win();
   }
-  if (stepCount < finished) ++stepCount;
+  if (stepCount < finished) {
+    ++stepCount;
+    if (BoardHud* hud = Hud()) hud->AddStep();
+  }
+  if (BoardHud* hud = Hud()) hud->RefreshWithdrawCount();
 }
+
+void GameControl::SetHud(std::function<BoardHud*()> hud) {
+  HudHook() = std::move(hud);
+  // The hook names the views of this App only.
+  engine::App::Current().OnTeardown([] { HudHook() = nullptr; });
+}
+
+BoardHud* GameControl::Hud() { return HudHook() ? HudHook()() : nullptr; }
 
 void GameControl::Win() {
   Common::AudioMgr::Vibrate(kWinVibration);
@@ -209,9 +229,6 @@ void GameControl::Update() {
     Restart();
   }
   if (input.KeyDown(engine::Key::Q)) AddBottle();
-  // Until the HUD exists its restart and undo buttons are keys.
-  if (input.KeyDown(engine::Key::R)) Restart();
-  if (input.KeyDown(engine::Key::U) && PD_IsIdle()) Withdraw();
   if (input.PointerDown()) TapScreen(input.PointerPosition());
   FitBackground();
 }
@@ -255,6 +272,7 @@ void GameControl::TapBottle(BottleItem* b) {
     outBottle->StartColorOut(inBottle);
     lastOutBottle = outBottle;
     lastInBottle = inBottle;
+    if (BoardHud* hud = Hud()) hud->RefreshWithdrawCount();
   } else {
     outBottle->ClearClick();
   }

@@ -9,6 +9,7 @@
 #include "game/water/WithdrawData.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ class SpriteRenderer;
 
 namespace Water {
 
+class BoardHud;
 class BottleItem;
 
 class GameControl : public engine::Component {
@@ -57,6 +59,9 @@ class GameControl : public engine::Component {
   // The index of the lifted source bottle, or -1.
   int SelectedIndex() const;
   float CameraWidth() const { return cameraWidth_; }
+
+  // Where every board finds the HUD to show over it (for the rest of this App).
+  static void SetHud(std::function<BoardHud*()> hud);
 
   // Editor data: "GameControl" and the bottle's parts.
   static void Register(engine::ComponentRegistry& registry);
@@ -93,6 +98,8 @@ class GameControl : public engine::Component {
   BottleItem* CreateBottle(const std::vector<int>& units);
   void RefreshBottlePos();
   void FitBackground();
+  // The HUD over the board, or null when none is set.
+  static BoardHud* Hud();
 
   float cameraWidth_ = 0;
   bool won_ = false;  // the level has been raised for this board

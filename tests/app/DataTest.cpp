@@ -2,6 +2,9 @@
 
 #include "packages/resframe/PathHelper.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 // The shipped content, copied so that a test may damage it.
@@ -38,9 +41,11 @@ TEST_F(DataTest, DumpShowsTheBalancesAndTheDisplayCurrency) {
 TEST_F(DataTest, EveryLoadModeStartsTheGameWithTheSameTables) {
   // The downloaded layout: the build's bundles, copied where the content update puts them.
   fs::create_directories(dir / "data" / "Res");
-  for (const std::string group : {"Table", "Atlas", "ExchangeImg"})
-    fs::copy_file(assets / "StreamingAssets" / "Android" / "res" / (group == "ExchangeImg" ? "exchangeimg" : group == "Atlas" ? "atlas" : "table"),
-                  dir / "data" / "Res" / group);
+  for (const std::string group : {"Table", "Atlas", "ExchangeImg", "UI"}) {
+    std::string bundle = group;
+    std::transform(bundle.begin(), bundle.end(), bundle.begin(), [](unsigned char c) { return std::tolower(c); });
+    fs::copy_file(assets / "StreamingAssets" / "Android" / "res" / bundle, dir / "data" / "Res" / group);
+  }
   for (const std::string mode : {"Resources", "StreamingAssets", "WebAB"}) {
     Outcome run = Decant("frames 3\ndump\n", "--assets " + assets.string() + " --load-mode " + mode);
     ASSERT_EQ(run.status, 0) << mode << run.err;
@@ -63,7 +68,7 @@ TEST_F(DataTest, ADamagedTableIsLoggedAndTheGamePlaysOn) {
   std::ofstream(assets / "resources" / "Table" / "TBL_ExchangeCurrency.txt", std::ios::trunc) << "\x01\x02 damaged";
   std::ofstream(assets / "resources" / "Table" / "TBL_RewardCash.txt", std::ios::trunc) << "";
   fs::remove(assets / "resources" / "Table" / "TBL_Language.txt");
-  Outcome run = Decant("frames 130\ntap-bottle 0\ntap-bottle 2\nwait 3\ndump\n", "--assets " + assets.string());
+  Outcome run = Decant("frames 330\ntap-bottle 0\ntap-bottle 2\nwait 3\ndump\n", "--assets " + assets.string());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("table TBL_ExchangeCurrency could not be read whole"), std::string::npos) << run.err.substr(0, 3000);
   EXPECT_NE(run.err.find("table TBL_RewardCash could not be read whole"), std::string::npos);

@@ -4,14 +4,14 @@ namespace {
 
 TEST_F(DecantTest, StartsInLoadReachesGameAndWritesAPortraitScreenshot) {
   const fs::path png = dir / "out.png";
-  Outcome run = Decant("frames 1  # the first frame opens the loading scene\ndump\nframes 119\ndump\nscreenshot " +
+  Outcome run = Decant("frames 1  # the first frame opens the loading scene\ndump\nframes 319\ndump\nscreenshot " +
                    png.string() + "\nquit\nframes 5\n");
   ASSERT_EQ(run.status, 0) << run.err;
   auto dumps = Dumps(run.out);
   ASSERT_EQ(dumps.size(), 2u) << run.out;
   EXPECT_EQ(dumps[0]["frame"], 1);
   EXPECT_EQ(dumps[0]["scene"], "Load");
-  EXPECT_EQ(dumps[1]["frame"], 120);
+  EXPECT_EQ(dumps[1]["frame"], 320);
   EXPECT_EQ(dumps[1]["scene"], "Game");
   std::ifstream in(png, std::ios::binary);
   std::array<unsigned char, 24> head{};
@@ -23,16 +23,17 @@ TEST_F(DecantTest, StartsInLoadReachesGameAndWritesAPortraitScreenshot) {
   EXPECT_EQ(be32(20), 960);
 }
 
-// As the README says: frame 1 opens "Load", whose fade to black hands over to "Game" on frame 17.
-TEST_F(DecantTest, GameBecomesTheActiveSceneOnFrameSeventeen) {
-  std::string script;
+// As the README says: frame 1 opens "Load"; its bar is full after 4 s (frame 241), the entry
+// waits half a second and the fade to black hands over to "Game" on frame 290.
+TEST_F(DecantTest, GameBecomesTheActiveSceneOnFrame290) {
+  std::string script = "frames 280\n";
   for (int i = 0; i < 20; ++i) script += "frames 1\ndump\n";
   Outcome run = Decant(script);
   ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
   auto dumps = Dumps(run.out);
   ASSERT_EQ(dumps.size(), 20u);
   for (const auto& dump : dumps) {
-    EXPECT_EQ(dump["scene"], dump["frame"].get<int>() < 17 ? "Load" : "Game") << "frame " << dump["frame"];
+    EXPECT_EQ(dump["scene"], dump["frame"].get<int>() < 290 ? "Load" : "Game") << "frame " << dump["frame"];
   }
 }
 
@@ -73,7 +74,7 @@ TEST_F(DecantTest, BadLinesAndOptionsStopWithStatusTwoNamingThem) {
 TEST_F(DecantTest, StandardErrorCarriesDebugLinesOnlyWithVerbose) {
   // The game scene unscrambles the whole level list and writes it as a debug line; errors (the
   // time service is not running) are written either way.
-  const std::string script = "frames 130\n";
+  const std::string script = "frames 330\n";
   const std::string levelList = "{\"lv\":1,\"bottles\"";
   Outcome quiet = Decant(script);
   ASSERT_EQ(quiet.status, 0) << quiet.err;

@@ -6,7 +6,7 @@ const char* const kStatus = "UISample/Root/Top/Status";
 
 TEST_F(DecantTest, TapNodeDrivesEveryButtonOfTheSampleViewAndTypeFillsItsField) {
   Outcome run = Decant(
-      "frames 60\n"
+      "frames 320\n"
       "open-view UISample\n"
       "tap-node UISample/Root/Buttons/PlayBt\n"
       "tap-node UISample/Root/Buttons/PlayBt\n"
@@ -34,7 +34,7 @@ TEST_F(DecantTest, TapNodeDrivesEveryButtonOfTheSampleViewAndTypeFillsItsField) 
   ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
   auto dumps = Dumps(run.out);
   ASSERT_EQ(dumps.size(), 6u);
-  EXPECT_EQ(dumps[0]["views"], nlohmann::json::parse(R"(["UISample"])"));
+  EXPECT_EQ(dumps[0]["views"], nlohmann::json::parse(R"(["UIGame","UISample"])"));
   EXPECT_EQ(dumps[0]["texts"]["UISample"][kStatus], "Taps on Play: 2");
   EXPECT_EQ(dumps[1]["texts"]["UISample"]["UISample/Root/Images/Radial/Percent"], "80%");
   // The locked button ran nothing; the inner one did.
@@ -44,12 +44,12 @@ TEST_F(DecantTest, TapNodeDrivesEveryButtonOfTheSampleViewAndTypeFillsItsField) 
   EXPECT_EQ(dumps[3]["texts"]["UISample"]["UISample/Root/Left/Group/Alpha"], "Opacity 35%");
   EXPECT_EQ(dumps[4]["texts"]["UISample"]["UISample/Root/Left/Greeting"], "Hello, Ada Lovelace!");
   EXPECT_EQ(dumps[4]["texts"]["UISample"]["UISample/Root/Left/NameField/TextArea/Text"], "Ada Lovelace");
-  EXPECT_EQ(dumps[5]["views"], nlohmann::json::array());
+  EXPECT_EQ(dumps[5]["views"], nlohmann::json::parse(R"(["UIGame"])"));
 }
 
 TEST_F(DecantTest, AViewInFrontTakesTheTapsMeantForWhatIsBehindIt) {
   // The board ignores a tap that lands on the interface.
-  Outcome run = Decant("frames 60\nopen-view UISample\ntap-bottle 0\ndump\n");
+  Outcome run = Decant("frames 320\nopen-view UISample\ntap-bottle 0\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Dumps(run.out)[0]["selected"], -1);
 }
@@ -59,11 +59,11 @@ TEST_F(DecantTest, InterfaceCommandsThatCannotRunStopWithStatusTwo) {
     std::string script, named;
   };
   const std::vector<Case> cases = {
-      {"frames 60\nopen-view UISample\ntap-node UISample/Root/NoSuchBt\n", "no node UISample/Root/NoSuchBt"},
-      {"frames 60\ntap-node UISample/Root/Buttons/PlayBt\n", "no view UISample is open"},
-      {"frames 60\nopen-view UISample\ntype hello\n", "no input field has the focus"},
+      {"frames 320\nopen-view UISample\ntap-node UISample/Root/NoSuchBt\n", "no node UISample/Root/NoSuchBt"},
+      {"frames 320\ntap-node UISample/Root/Buttons/PlayBt\n", "no view UISample is open"},
+      {"frames 320\nopen-view UISample\ntype hello\n", "no input field has the focus"},
       {"open-view UINope\n", "no view named UINope can be opened ("},
-      {"frames 60\nopen-view UISample\ntap-node\n", "tap-node PATH"},
+      {"frames 320\nopen-view UISample\ntap-node\n", "tap-node PATH"},
   };
   for (const Case& c : cases) {
     Outcome run = Decant(c.script);
@@ -73,9 +73,9 @@ TEST_F(DecantTest, InterfaceCommandsThatCannotRunStopWithStatusTwo) {
 }
 
 TEST_F(DecantTest, TheViewOptionOpensADeveloperViewAtStart) {
-  Outcome run = Decant("frames 60\ndump\n", "--view UISample");
+  Outcome run = Decant("frames 320\ndump\n", "--view UISample");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Dumps(run.out)[0]["views"], nlohmann::json::parse(R"(["UISample"])"));
+  EXPECT_EQ(Dumps(run.out)[0]["views"], nlohmann::json::parse(R"(["UIGame","UISample"])"));
   Outcome bad = Decant("dump\n", "--view UINope");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("--view: no developer view is named \"UINope\""), std::string::npos);

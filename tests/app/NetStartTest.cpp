@@ -94,7 +94,7 @@ TEST_F(NetStartTest, WithTheTimeServiceRunningTheStartLogsASyncAndTheClockFollow
 
 TEST_F(NetStartTest, WithTheTimeServiceStoppedTheGamePlaysOnTheDeviceClock) {
   PointAt(testsupport::LocalServer::Unreachable());
-  Outcome run = Decant("frames 2\nwait-net 20\ndump\nframes 120\ntap-bottle 1\ntap-bottle 2\nwait 2.5\ndump\n");
+  Outcome run = Decant("frames 2\nwait-net 20\ndump\nframes 320\ntap-bottle 1\ntap-bottle 2\nwait 2.5\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("获取网络时间失败"), std::string::npos) << run.err;
   const auto dumps = Dumps(run.out);

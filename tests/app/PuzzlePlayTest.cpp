@@ -34,7 +34,7 @@ std::string PourScript(const levels::Solution& solution) {
 TEST_F(DecantTest, TheSolverSolutionsWinTheFirstShippedLevelsOneAfterAnother) {
   const std::vector<Water::Level> levels = ShippedLevels();
   ASSERT_GE(levels.size(), 5u);
-  std::string script = "frames 120\n";
+  std::string script = "frames 320\n";
   for (int n = 0; n < 5; ++n) {
     levels::Solution solution = levels::Solver::Solve(levels[static_cast<std::size_t>(n)]);
     ASSERT_EQ(solution.outcome, levels::Solution::Outcome::Solved) << "level " << n + 1;
@@ -49,11 +49,11 @@ TEST_F(DecantTest, TheSolverSolutionsWinTheFirstShippedLevelsOneAfterAnother) {
 }
 
 TEST_F(DecantTest, LevelOneIsWonHeadlessAndTheNextLevelSurvivesARestart) {
-  Outcome won = Decant("frames 120\ntap-bottle 1\ntap-bottle 2\nwait 2.5\ntap-bottle 0\ntap-bottle 1\nwait 2.5\n"
+  Outcome won = Decant("frames 320\ntap-bottle 1\ntap-bottle 2\nwait 2.5\ntap-bottle 0\ntap-bottle 1\nwait 2.5\n"
                        "tap-bottle 0\ntap-bottle 2\nwait 4\ndump\n");
   ASSERT_EQ(won.status, 0);
   EXPECT_EQ(Dumps(won.out).at(0)["level"], 2);
-  Outcome again = Decant("frames 120\ndump\n");
+  Outcome again = Decant("frames 320\ndump\n");
   auto dump = Dumps(again.out).at(0);
   EXPECT_EQ(dump["level"], 2);
   EXPECT_EQ(dump["bottles"].size(), 4u);
@@ -61,7 +61,7 @@ TEST_F(DecantTest, LevelOneIsWonHeadlessAndTheNextLevelSurvivesARestart) {
 }
 
 TEST_F(DecantTest, DumpShowsTheBoardTheSelectionAndTheCamera) {
-  Outcome run = Decant("frames 120\ntap-bottle 0\ndump\n");
+  Outcome run = Decant("frames 320\ntap-bottle 0\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
   auto dump = Dumps(run.out).at(0);
   EXPECT_EQ(dump["selected"], 0);
@@ -91,7 +91,7 @@ TEST_P(DecantTwoPoursTest, TwoPoursThatBothFinishTheBoardRaiseTheLevelOnce) {
   const TwoPours& c = GetParam();
   const fs::path file = dir / "levels.json";
   std::ofstream(file) << kTwoLastPours;
-  std::string script = "frames 120\ntap-bottle 0\ntap-bottle 1\nframes " + std::to_string(c.gap) +
+  std::string script = "frames 320\ntap-bottle 0\ntap-bottle 1\nframes " + std::to_string(c.gap) +
                        "\ntap-bottle 2\ntap-bottle 3\n";
   if (c.hurryAt >= 0) script += "frames " + std::to_string(c.hurryAt) + "\ntap-bottle 3\n";
   for (int i = 0; i < 150; ++i) script += "frames 1\ndump\n";
@@ -181,7 +181,7 @@ TEST_F(DecantPackagedLevelsTest, ADamagedFileIsLoggedNamingTheLevelAndTheBoardFa
        "level 1: nested deeper than"},
   };
   for (const auto& [plain, message] : cases) {
-    Outcome run = Decant("frames 120\ndump\n", AssetsWithLevelFile(Packed(plain)));
+    Outcome run = Decant("frames 320\ndump\n", AssetsWithLevelFile(Packed(plain)));
     ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
     EXPECT_NE(run.err.find("level file Data/Level: " + message), std::string::npos) << run.err.substr(0, 2000);
     EXPECT_EQ(Dumps(run.out).at(0)["bottles"].size(), 3u);  // the built-in level
@@ -196,7 +196,7 @@ TEST_F(DecantPackagedLevelsTest, AByteOrderMarkBeforeEitherLevelFileIsSkipped) {
   const fs::path file = dir / "levels.json";
   std::ofstream(file, std::ios::binary) << bom << plain;
   for (const std::string& extra : {"--levels " + file.string(), AssetsWithLevelFile(bom + Packed(plain))}) {
-    Outcome run = Decant("frames 120\ndump\n", extra);
+    Outcome run = Decant("frames 320\ndump\n", extra);
     ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
     EXPECT_EQ(Dumps(run.out).at(0)["bottles"][0]["units"], (std::vector<int>{3, 3, 3})) << extra;
   }
@@ -205,7 +205,7 @@ TEST_F(DecantPackagedLevelsTest, AByteOrderMarkBeforeEitherLevelFileIsSkipped) {
 TEST_F(DecantTest, APlainLevelListIsPlayedInsteadOfThePackagedOne) {
   const fs::path file = dir / "levels.json";
   std::ofstream(file) << R"([{"lv": 7, "bottles": [{"colorIndexs": [3, 3, 3]}, {"colorIndexs": [3]}]}])";
-  Outcome run = Decant(std::string("frames 120\ntap-bottle 1\ntap-bottle 0\nwait 3\n") + kClaim + "dump\n", "--levels " + file.string());
+  Outcome run = Decant(std::string("frames 320\ntap-bottle 1\ntap-bottle 0\nwait 3\n") + kClaim + "dump\n", "--levels " + file.string());
   ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
   auto dump = Dumps(run.out).at(0);
   EXPECT_EQ(dump["level"], 2);

@@ -15,7 +15,7 @@ std::array<int, 2> PngSize(const fs::path& png) {
 
 TEST_F(DecantTest, ResizeChangesTheScreenAndRefitsTheCamera) {
   const fs::path narrow = dir / "narrow.png", wide = dir / "wide.png";
-  Outcome run = Decant("frames 120\ndump\nresize 270 960\nframes 1\ndump\nscreenshot " + narrow.string() +
+  Outcome run = Decant("frames 320\ndump\nresize 270 960\nframes 1\ndump\nscreenshot " + narrow.string() +
                        "\nresize 960 540\nframes 1\ndump\nscreenshot " + wide.string() + "\n");
   ASSERT_EQ(run.status, 0) << run.err;
   auto dumps = Dumps(run.out);
@@ -46,7 +46,7 @@ TEST_F(DecantTest, EveryRendererDrawsTheWindowAndAResizedWindowRefits) {
     ASSERT_EQ(Dumps(run.out).size(), 1u) << run.out;
     EXPECT_EQ(PngSize(shot), (std::array<int, 2>{300, 600})) << renderer;
   }
-  Outcome run = Decant("wait 1\ndump\nresize 270 960\nframes 2\ndump\n", "", false);
+  Outcome run = Decant("wait 5.5\ndump\nresize 270 960\nframes 2\ndump\n", "", false);
   ASSERT_EQ(run.status, 0) << run.err;
   auto dumps = Dumps(run.out);
   ASSERT_EQ(dumps.size(), 2u) << run.out;

@@ -60,7 +60,7 @@ TEST_F(StartupTest, LoadSceneInitialisesOnceAndMovesOnToTheGame) {
   engine.Scenes().LoadScene("Load");
   engine.Frame();
   EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Load");
-  engine.Frames(60);
+  engine.Frames(300);  // the loading bar, the wait before the fade and its first half
   EXPECT_TRUE(GameMgr::IsInit());
   EXPECT_EQ(engine.GetApp().GetTime().TargetFrameRate(), 60);
   EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Game");

@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "packages/resframe/UIMgr.h"
+#include "game/ui/UIGame.h"
 #include "game/water/BottleColorItem.h"
 
 #include <algorithm>
@@ -142,6 +144,7 @@ class BandCoverageTest : public PuzzleFixture, public ::testing::WithParamInterf
   void StartBareBoard(int level) {
     GamePrefs::Instance().SetCurLevel(level);
     StartBoard(kBottles);
+    MarlResFrame::UI::UIMgr::CloseUI<GameUI::UIGame>();
     engine::render::Camera* camera = engine::render::Camera::Main();
     camera->backgroundColor = {0, 0, 0, 1};
     const auto& screen = engine_.Render();

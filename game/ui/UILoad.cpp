@@ -1,0 +1,93 @@
+#include "game/ui/UILoad.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameModel.h"
+#include "game/core/ServerMgr.h"
+#include "game/core/Transition.h"
+#include "packages/common/UITextPro.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace GameUI {
+
+void UILoad::OnInit() {
+  GameModel::Instance().RegisterDataUpdate(this);
+  fillText = FindText<UITextPro>("Root/Fill/Text");
+  fillImg = Find<engine::ui::Image>("Root/Fill/FillImg");
+}
+
+void UILoad::OnShow() {
+  progress = 0;
+  // With the half-speed clock below, progress reaches exactly 1 after 4 seconds.
+  acc1 = (1 - 2 * speed) * 2 * 0.25f;
+  SetIsUpdate(true);
+  ServerMgr::Instance().SyncNewTime(false);
+  if (engine::App::Current().Service<engine::SaveStore>().GetInt(kAttributionKey, 0) != 0) OnAttribution();
+}
+
+void UILoad::OnUpdate() {
+  if (isLoadEnd) return;
+  if (progress >= 1) {
+    isLoadEnd = true;
+    LoadGameScene();
+    return;
+  }
+  const float h = engine::App::Current().GetTime().DeltaTime() * 0.5f;
+  progress += speed * h;
+  speed += acc1 * h;
+  const int percent = std::clamp(static_cast<int>(std::trunc(100 * progress)), 0, 100);
+  if (fillText) fillText->SetText(fmt::format("{0}%", percent));
+  if (fillImg) fillImg->fillAmount = progress;
+}
+
+void UILoad::UpdateData(std::int32_t code) {
+  switch (static_cast<GameModelEvent>(code)) {
+    case GameModelEvent::Get_Time:
+      engine::Log::Debug("GetTime");
+      isGetNetTime = true;
+      if (isGetOpenAd) acc1 = 1;
+      LoadGameScene();
+      break;
+    case GameModelEvent::AF_Msg:
+      OnAttribution();
+      break;
+    case GameModelEvent::Ready_OpenAd:
+      engine::Log::Debug("GetAF");
+      isGetOpenAd = true;
+      acc1 = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+void UILoad::UpdateData(std::int32_t code, const std::vector<std::string>& args) {
+  static_cast<void>(code);
+  static_cast<void>(args);
+}
+
+void UILoad::OnAttribution() {
+  engine::Log::Debug("GetAF");
+  isGetAF = true;
+  if (isGetOpenAd) acc1 = 1;
+}
+
+void UILoad::AddSpeed() {
+  if (isGetOpenAd) acc1 = 1;
+}
+
+void UILoad::LoadGameScene() {
+  if (!isLoadEnd) return;
+  // The host hears "EnterGame" here once the native bridge is plugged in.
+  engine::Log::Debug("LoadGameScene");
+  Wait(kEnterWait, [this] { Transition::LoadScene(SceneType::Game, [this] { Close(); }, kFadeSeconds, true); });
+}
+
+void UILoad::OnClose() { GameModel::Instance().UnRegisterDataUpdate(this); }
+
+}  // namespace GameUI

@@ -1,0 +1,62 @@
+#pragma once
+// The loading screen: a bar and its percentage that fill on a fixed curve (4 seconds unless the
+// app-open ad is ready, which speeds it up), the first network time sync, and the three start-up
+// signals. When the bar is full it tells the host the game is entered and fades into the game
+// scene, closing itself once the new scene is loaded.
+#include "packages/common/BaseModelEvent.h"
+#include "packages/resframe/UIBase.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+class Image;
+}
+class UITextPro;
+
+namespace GameUI {
+
+class UILoad : public MarlResFrame::UI::UIBase, public Common::BaseModelEvent {
+ public:
+  MarlResFrame::UI::UILayer GetUILayer() const override { return MarlResFrame::UI::UILayer::Meun; }
+
+  void UpdateData(std::int32_t code) override;
+  void UpdateData(std::int32_t code, const std::vector<std::string>& args);
+  void OnUpdate() override;
+  // Enters the game once the bar is full; does nothing before.
+  void LoadGameScene();
+  // Makes the bar accelerate when the app-open ad is ready.
+  void AddSpeed();
+
+  float Progress() const { return progress; }
+  float Speed() const { return speed; }
+  float Acc1() const { return acc1; }
+  bool IsLoadEnd() const { return isLoadEnd; }
+
+  // The stored attribution flag: other than 0 once the host's report arrived on this device.
+  static constexpr const char* kAttributionKey = "AF_EarnSwitch";
+  // Seconds between telling the host and starting the fade, and the fade's length.
+  static constexpr float kEnterWait = 0.5f;
+  static constexpr float kFadeSeconds = 0.5f;
+
+ protected:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClose() override;
+
+ private:
+  void OnAttribution();
+
+  engine::ui::Image* fillImg = nullptr;
+  UITextPro* fillText = nullptr;
+  float progress = 0;
+  float speed = 0.2f;
+  float acc1 = 0;
+  bool isLoadEnd = false;
+  bool isGetNetTime = false;
+  bool isGetAF = false;
+  bool isGetOpenAd = false;
+};
+
+}  // namespace GameUI
