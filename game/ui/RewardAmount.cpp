@@ -9,7 +9,7 @@ namespace GameUI::RewardAmount {
 
 float Sane(float amount, std::string_view what) {
   if (std::isfinite(amount) && amount >= 0 && amount <= kMaxReward) return amount;
-  const float sane = std::isfinite(amount) && amount > kMaxReward ? kMaxReward : 0.f;
+  const float sane = amount > kMaxReward ? kMaxReward : 0.f;
   engine::Log::Error("{0} is {1}, which no screen can pay; {2} stands in", what, amount, sane);
   return sane;
 }

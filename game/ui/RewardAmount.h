@@ -11,8 +11,8 @@ inline constexpr float kMaxBalance = 1e9f;
 // The largest bonus ratio: the boosted amount is at most this many times the base, plus the base.
 inline constexpr float kMaxRatio = 100;
 
-// `amount` itself when finite and within 0 .. kMaxReward; otherwise 0 (NaN, infinite, negative)
-// or kMaxReward (too large), with an error naming `what`.
+// `amount` itself when finite and within 0 .. kMaxReward; otherwise 0 (not a number, negative) or
+// kMaxReward (too large), with an error naming `what`.
 float Sane(float amount, std::string_view what);
 // The bonus ratio within 0 .. kMaxRatio; NaN counts as no bonus.
 float SaneRatio(float ratio);
