@@ -7,7 +7,7 @@ namespace GameUI::RewardAmount {
 
 // The largest reward a screen shows or pays, and the largest balance a payment leaves.
 inline constexpr float kMaxReward = 1e6f;
-inline constexpr float kMaxBalance = 1e9f;
+inline constexpr float kMaxBalance = 1e8f;
 // The largest bonus ratio: the boosted amount is at most this many times the base, plus the base.
 inline constexpr float kMaxRatio = 100;
 
