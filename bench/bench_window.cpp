@@ -127,6 +127,35 @@ void BM_StartToFirstWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstWindowFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// From fork to the first dump line whose views include `view`, the script dumping every frame.
+double SecondsToView(const std::string& view, int frames) {
+  std::string script;
+  for (int i = 0; i < frames; ++i) script += "frames 1\ndump\n";
+  const auto start = Clock::now();
+  Program game(script);
+  const std::string shown = "\"" + view + "\"";
+  for (std::string line = game.ReadLine(); !line.empty(); line = game.ReadLine()) {
+    const auto views = line.find("\"views\":[");
+    if (views != std::string::npos && line.find(shown, views) < line.find(']', views))
+      return std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  return -1;
+}
+
+// The loading view shows from the second frame (the "Load" scene's entry component opens it).
+void BM_StartToFirstLoadingViewFrame(benchmark::State& state) {
+  if (!NeedsDisplay(state)) return;
+  for (auto _ : state) {
+    const double seconds = SecondsToView("UILoad", 10);
+    if (seconds < 0) {
+      state.SkipWithError("the loading view never showed");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+BENCHMARK(BM_StartToFirstLoadingViewFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // The share of one core over `seconds` of real time once the script's first dump line is out.
 void CpuShare(benchmark::State& state, const std::string& script, double seconds, bool fourPourLevel) {
   if (!NeedsDisplay(state)) return;
@@ -180,24 +209,16 @@ void BM_FiveLevelsPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveLevelsPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
-// From fork to the first dump line whose views include the HUD: the script dumps every frame.
-// `over_entry_ms` is what that takes beyond the loading view's fixed 4.75 s (the 4 s bar, the
+// From fork to the first dump line whose views include the HUD. `over_entry_ms` is what that takes beyond the loading view's fixed 4.75 s (the 4 s bar, the
 // half-second wait and the first half of the fade).
 void BM_StartToFirstBoardWithHudFrame(benchmark::State& state) {
   if (!NeedsDisplay(state)) return;
   for (auto _ : state) {
-    std::string script;
-    for (int i = 0; i < 600; ++i) script += "frames 1\ndump\n";
-    const auto start = Clock::now();
-    Program game(script);
-    bool seen = false;
-    for (std::string line = game.ReadLine(); !line.empty() && !seen; line = game.ReadLine())
-      seen = line.find("\"views\":[\"UIGame\"") != std::string::npos;
-    if (!seen) {
+    const double seconds = SecondsToView("UIGame", 600);
+    if (seconds < 0) {
       state.SkipWithError("the HUD never showed");
       return;
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(seconds);
     state.counters["over_entry_ms"] = (seconds - 4.75) * 1000;
   }
