@@ -22,7 +22,8 @@ constexpr int kMaxChannels = 256;
 
 // Opens the device on `driver` (null: SDL's choice); the reason in `error` when it cannot.
 bool OpenDevice(const char* driver, int bufferFrames, std::string& error) {
-  if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+  // Over SDL_AUDIODRIVER too: a muted run stays silent whatever the environment names.
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (!initialised) {

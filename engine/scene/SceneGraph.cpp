@@ -136,8 +136,7 @@ void SceneGraph::Forget(Component& c) {
 
 void SceneGraph::Forget(Node& n) { byId_.erase(n.id_); }
 
-void SceneGraph::RunUpdate() {
-  updating_ = true;
+void SceneGraph::RunStarts() {
   // Start once before the first update; a component added during this walk starts next frame.
   std::vector<Component*> starting;
   starting.swap(startQueue_);
@@ -153,7 +152,11 @@ void SceneGraph::RunUpdate() {
   }
   waiting.insert(waiting.end(), startQueue_.begin(), startQueue_.end());
   startQueue_.swap(waiting);
+}
 
+void SceneGraph::RunUpdate() {
+  updating_ = true;
+  RunStarts();
   const std::size_t count = updatables_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updatables_[i];

@@ -57,6 +57,8 @@ class SceneGraph {
 
   // The frame phases; public for tests and drivers that step by hand.
   void RunUpdate();
+  // The Start of every component waiting for it (the first step of RunUpdate).
+  void RunStarts();
   void FlushDestroyed();
 
  private:

@@ -78,15 +78,20 @@ void SceneManager::Activate(const std::string& name, const nlohmann::json& data)
   graph_.FlushDestroyed();
   active_ = name;
   ++activations_;
-  SceneGraph::BuildScope scope(graph_);
-  TreeBuilder builder("scene " + name, TreeBuilder::Paths::FromRootNames);
-  const auto roots = data.is_object() ? data.find("roots") : data.end();
-  if (roots != data.end() && roots->is_array()) {
-    for (const auto& root : *roots) builder.Build(root, nullptr);
-  } else if (!data.empty()) {
-    Log::Error("scene \"{0}\": expected an object with a \"roots\" array", name);
+  {
+    SceneGraph::BuildScope scope(graph_);
+    TreeBuilder builder("scene " + name, TreeBuilder::Paths::FromRootNames);
+    const auto roots = data.is_object() ? data.find("roots") : data.end();
+    if (roots != data.end() && roots->is_array()) {
+      for (const auto& root : *roots) builder.Build(root, nullptr);
+    } else if (!data.empty()) {
+      Log::Error("scene \"{0}\": expected an object with a \"roots\" array", name);
+    }
+    builder.Finish();
   }
-  builder.Finish();
+  // Swapped in at the end of a frame, the scene starts at once, so that nothing that looks between
+  // frames (a script's dump or tap) meets it half made.
+  graph_.RunStarts();
 }
 
 }  // namespace engine

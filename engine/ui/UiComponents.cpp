@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/WorldText.h"
 
 #include <vector>
 
@@ -98,6 +99,22 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     f.Read("inertia", c.inertia);
     f.Read("decelerationRate", c.decelerationRate);
     f.Read("scrollSensitivity", c.scrollSensitivity);
+  });
+  registry.Register<WorldText>("WorldText", [](WorldText& c, FieldReader& f) {
+    std::string text;
+    if (f.Read("text", text)) c.SetText(std::move(text));
+    f.Read("fontSize", c.fontSize);
+    f.Read("color", c.color);
+    f.Read("box", c.box);
+    static constexpr std::array<std::pair<std::string_view, text::HAlign>, 4> kAligns{
+        {{"Start", text::HAlign::Start}, {"Left", text::HAlign::Left}, {"Center", text::HAlign::Center}, {"Right", text::HAlign::Right}}};
+    ReadChoice(f, "align", c.align, kAligns);
+    static constexpr std::array<std::pair<std::string_view, text::VAlign>, 3> kVAligns{
+        {{"Top", text::VAlign::Top}, {"Middle", text::VAlign::Middle}, {"Bottom", text::VAlign::Bottom}}};
+    ReadChoice(f, "valign", c.valign, kVAligns);
+    f.Read("wrap", c.wrap);
+    f.Read("sortingOrder", c.sortingOrder);
+    f.Read("language", c.language);
   });
 }
 

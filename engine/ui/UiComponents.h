@@ -7,7 +7,8 @@ class ComponentRegistry;
 namespace engine::ui {
 
 // "Canvas", "GraphicRaycaster", "RectTransform", "CanvasGroup", "RectMask2D",
-// "VerticalLayoutGroup", "Image", "Text", "RichText", "Button", "InputField", "ScrollRect".
+// "VerticalLayoutGroup", "Image", "Text", "RichText", "Button", "InputField", "ScrollRect",
+// "WorldText".
 void RegisterUiComponents(ComponentRegistry& registry);
 
 }  // namespace engine::ui

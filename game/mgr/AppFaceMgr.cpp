@@ -5,6 +5,7 @@
 #include "game/core/AdRecord.h"
 #include "game/core/ServerMgr.h"
 #include "game/core/GamePrefs.h"
+#include "game/ui/UINotice.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/AudioMgr.h"
 #include "packages/common/TBL_Language.h"
@@ -14,8 +15,10 @@
 #include "packages/exchange/Utils_Exchange.h"
 #include "packages/platform/AppFace.h"
 #include "packages/resframe/ResMgr.h"
+#include "packages/resframe/UIMgr.h"
 
 using MarlResFrame::Mgr::ResMgr;
+using MarlResFrame::UI::UIMgr;
 
 AppFaceMgr& AppFaceMgr::Instance() {
   return engine::LazyInstance<AppFaceMgr>::Get([] { return new AppFaceMgr(); });
@@ -54,8 +57,10 @@ std::string AppFaceMgr::GetLanguage_Exchange(const std::string& key, const std::
 
 std::int32_t AppFaceMgr::GetLanguageKey() { return Common::Table::TBL_Language::Instance().languageKey; }
 
-// The view manager is not there yet: nothing to re-label.
-void AppFaceMgr::RefreshLanguage() { Common::AppFace::Self().RefreshLanguage(); }
+// Both packages' language changes re-label every view the manager holds.
+void AppFaceMgr::RefreshLanguage() {
+  if (UIMgr* views = UIMgr::Peek()) views->RefreshLanguage();
+}
 
 void AppFaceMgr::PlayClickAuio(std::int32_t audioId) { Common::AudioMgr::PlaySound(audioId); }
 void AppFaceMgr::PlayAuio(std::int32_t id) { PlayClickAuio(id); }
@@ -93,8 +98,8 @@ bool AppFaceMgr::PlayRewardedAd(const Common::EnumValue& adRewardedType, std::fu
 }
 
 // No toast view yet: the notice goes to the log.
-void AppFaceMgr::Notice(const std::string& str) { Common::AppFace::Self().Notice(str); }
-void AppFaceMgr::NoticeMsg(const std::string& str) { Common::AppFace::Self().NoticeMsg(str); }
+void AppFaceMgr::Notice(const std::string& str) { MarlResFrame::UI::UIMgr::GetUI<GameUI::UINotice>().Open(str); }
+void AppFaceMgr::NoticeMsg(const std::string& str) { MarlResFrame::UI::UIMgr::GetUI<GameUI::UINotice>().OpenMsg(str); }
 
 // No attribution record yet.
 void AppFaceMgr::UserType(bool isNotOrganic) { MarlPlatform::AppFace::Self().UserType(isNotOrganic); }

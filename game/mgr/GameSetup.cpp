@@ -9,10 +9,13 @@
 #include "game/mgr/LanguageScript.h"
 #include "game/mgr/LoadControl.h"
 #include "game/ui/HudScript.h"
+#include "game/ui/RewardScript.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UINetError.h"
 #include "game/ui/UISample.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIStep.h"
+#include "game/ui/UIWin.h"
 #include "game/water/GameControl.h"
 #include "game/water/LevelFile.h"
 #include "game/water/PuzzleComponents.h"
@@ -37,6 +40,9 @@ void Setup(engine::Engine& engine) {
   AddNetScript(engine.Scripts());
   MarlResFrame::UI::AddUIScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISample>();
+  GameUI::AddRewardScript(engine.Scripts());
+  MarlResFrame::UI::UIMgr::RegisterView<GameUI::UIWin>();
+  MarlResFrame::UI::UIMgr::RegisterView<UIStep>();
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISetting>();
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UINetError>();
   GameUI::AddHudScript(engine.Scripts());

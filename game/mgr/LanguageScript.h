@@ -1,5 +1,6 @@
 #pragma once
-// The language's dump key: the name of the language the texts are shown in.
+// The language's script command (`language NAME` changes it live) and dump key (the name of the
+// language the texts are shown in).
 namespace engine {
 class ScriptRegistry;
 }

@@ -17,11 +17,14 @@
 #include "game/water/BoardLayout.h"
 #include "game/water/BottleItem.h"
 #include "game/water/LevelMgr.h"
+#include "packages/common/AppFace.h"
 #include "packages/common/AudioMgr.h"
 #include "packages/common/CameraMgr.h"
 #include "packages/common/Utils.h"
+#include "packages/resframe/UIMgr.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Water {
 
@@ -176,13 +179,9 @@ BoardHud* GameControl::Hud() { return HudHook() ? HudHook()() : nullptr; }
 
 void GameControl::Win() {
   Common::AudioMgr::Vibrate(kWinVibration);
-  StartRoutine(WinIE());
-}
-
-engine::Routine GameControl::WinIE() {
-  // Until the win screen exists, the next level follows after a short pause.
-  co_await engine::WaitForSeconds{kWinPause};
-  NextLevel();
+  Common::AppFace::Instance().Log_Upload("Level", std::to_string(GamePrefs::Instance().CurLevel()));
+  // Closing the win popup starts the next level.
+  if (!MarlResFrame::UI::UIMgr::OpenUI(kWinView)) engine::Log::Error("GameControl: no view {0} to open for the win", kWinView);
 }
 
 engine::Color GameControl::GetColor(int index) const {

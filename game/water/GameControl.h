@@ -84,9 +84,9 @@ class GameControl : public engine::Component {
   std::vector<std::shared_ptr<const engine::render::Sprite>> bgTexs;  // editor-set
   engine::render::SpriteRenderer* bgImg = nullptr;                     // editor-set
 
-  // Seconds between the last pour of a won level and the next level.
-  static constexpr float kWinPause = 1.0f;
   static constexpr int kWinVibration = 150;  // the length of the vibration a win sends
+  // The popup a win opens, by the class name it is registered under.
+  static constexpr const char* kWinView = "UIWin";
 
  protected:
   void Awake() override;
@@ -98,7 +98,6 @@ class GameControl : public engine::Component {
   BottleItem* CreateBottle(const std::vector<int>& units);
   void RefreshBottlePos();
   void FitBackground();
-  engine::Routine WinIE();
   // The HUD over the board, or null when none is set.
   static BoardHud* Hud();
 

@@ -4,6 +4,7 @@
 #include "engine/ui/UiFields.h"
 #include "packages/common/CameraMgr.h"
 #include "packages/common/Cam_BoundsAnchors.h"
+#include "packages/common/LanguageItem.h"
 #include "packages/common/UIBgAdapter.h"
 #include "packages/common/UIButton.h"
 #include "packages/common/UIImage.h"
@@ -52,6 +53,7 @@ void RegisterCommonComponents(engine::ComponentRegistry& registry) {
   });
   registry.Register<UIImage>("UIImage", [](UIImage& c, engine::FieldReader& f) { engine::ui::ReadGraphic(c, f); });
   registry.Register<UIBgAdapter>("UIBgAdapter");
+  registry.Register<LanguageItem>("LanguageItem", [](LanguageItem& c, engine::FieldReader& f) { f.Read("key", c.key); });
 }
 
 }  // namespace Common

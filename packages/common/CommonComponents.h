@@ -1,6 +1,6 @@
 #pragma once
 // The Common package's component types, for editor data: "CameraMgr", "Cam_BoundsAnchors",
-// "UIButton", "UIText", "UITextPro", "UIImage", "UIBgAdapter".
+// "UIButton", "UIText", "UITextPro", "UIImage", "UIBgAdapter", "LanguageItem".
 namespace engine {
 class ComponentRegistry;
 }

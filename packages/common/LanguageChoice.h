@@ -3,7 +3,9 @@
 // (no prefix; 0 while none has been chosen), settled on the very first run from the device's
 // language, English when the device's matches no column.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Common {
 
@@ -20,8 +22,13 @@ class LanguageChoice {
   static std::int32_t Next(std::int32_t value);
   // The language's enumeration name ("French"); a value that is none is written as its number.
   static std::string Name(std::int32_t value);
+  // The language of an enumeration name ("French", "Iran"), from English to Indonesian.
+  static std::optional<std::int32_t> Named(std::string_view name);
   // The language whose column a value reads: itself, or English for a value that is no column.
   static std::int32_t Shown(std::int32_t value);
+  // The language tag the text system takes for a value ("ja", "zh-Hant", "ar"): the faces and
+  // the direction its texts are drawn with. The keys themselves are English.
+  static std::string Tag(std::int32_t value);
 };
 
 }  // namespace Common

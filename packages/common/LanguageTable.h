@@ -3,9 +3,12 @@
 // one), optionally with numbered arguments. A missing key is logged and shows as "Null_" + key.
 // The current language (languageKey) is settled when the table loads: the one stored on the
 // device, or on the first run the device's own (LanguageChoice). Each table keeps its own value;
-// changing it stores it for both, and the other table reads it at its next start.
+// changing it stores it for both, and the other table reads it at its next start. Setting it sets
+// the interface's language too (the faces and direction of every label that names none).
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "packages/common/LanguageChoice.h"
+#include "packages/common/LanguageMgr.h"
 #include "packages/common/TBL_CfgMgr.h"
 #include "packages/common/TextFormat.h"
 
@@ -38,12 +41,13 @@ class LanguageTable : public TBL_CfgMgr<T, T1> {
 
   // Sets and stores the language; nothing on screen changes.
   void SetLanguageKey(std::int32_t value) {
-    languageKey = value;
+    Use(value);
     DB_LanguageKey(value);
   }
   // Sets and stores the language and re-labels every live text.
   void ChangeLanguage(std::int32_t value) {
     SetLanguageKey(value);
+    LanguageMgr::Instance().RefreshLanguage();
     RefreshFace();
   }
   // Steps to the next language (after Indonesian comes English again) and re-labels.
@@ -57,10 +61,16 @@ class LanguageTable : public TBL_CfgMgr<T, T1> {
  protected:
   void Init() override {
     TBL_CfgMgr<T, T1>::Init();
-    languageKey = LanguageChoice::Settle();
+    Use(LanguageChoice::Settle());
   }
   // The owning package's facade has its views re-read their keyed texts.
   virtual void RefreshFace() = 0;
+
+ private:
+  void Use(std::int32_t value) {
+    languageKey = value;
+    engine::ui::Text::SetInterfaceLanguage(LanguageChoice::Tag(value));
+  }
 };
 
 }  // namespace Common

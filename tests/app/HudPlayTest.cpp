@@ -37,8 +37,9 @@ TEST_F(DecantTest, EveryHudButtonAnswersATapAndTheDumpRecordsTheAds) {
   EXPECT_EQ(dumps[3]["restartCount"], 0) << "the key presses the same button";
   EXPECT_EQ(dumps[3]["ads"].back(), nlohmann::json::parse(R"({"request":"Interstitial:Restart","answer":true})"));
   EXPECT_EQ(dumps[3]["withdrawCount"], 5) << "a new board";
-  EXPECT_EQ(dumps[4]["views"], nlohmann::json::parse(R"(["UIGame","UISetting"])"));
-  EXPECT_EQ(dumps[5]["views"], nlohmann::json::parse(R"(["UIGame"])"));
+  EXPECT_EQ(dumps[4]["views"], nlohmann::json::parse(R"(["UIGame","UINotice","UISetting"])"))
+      << "the cash button's notice stands in for the prize exchange";
+  EXPECT_EQ(dumps[5]["views"], nlohmann::json::parse(R"(["UIGame","UINotice"])"));
 }
 
 TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {

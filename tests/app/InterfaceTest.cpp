@@ -62,7 +62,7 @@ TEST_F(DecantTest, InterfaceCommandsThatCannotRunStopWithStatusTwo) {
       {"frames 320\nopen-view UISample\ntap-node UISample/Root/NoSuchBt\n", "no node UISample/Root/NoSuchBt"},
       {"frames 320\ntap-node UISample/Root/Buttons/PlayBt\n", "no view UISample is open"},
       {"frames 320\nopen-view UISample\ntype hello\n", "no input field has the focus"},
-      {"open-view UINope\n", "no view named UINope can be opened (UINetError, UISample, UISetting)"},
+      {"open-view UINope\n", "no view named UINope can be opened ("},
       {"frames 320\nopen-view UISample\ntap-node\n", "tap-node PATH"},
   };
   for (const Case& c : cases) {

@@ -38,6 +38,20 @@ TEST_F(LanguageAndSoundTest, LocalesMapToTheirColumnsOnAFreshDataFolder) {
   }
 }
 
+TEST_F(LanguageAndSoundTest, TheLanguageCommandChangesTheLanguageLiveAndTheChoiceIsKept) {
+  ScopedEnv locale("LANG", "ja_JP.UTF-8");
+  Outcome run = Decant("frames 30\nopen-view UISample\nlanguage Arabic\ndump\nlanguage Iran\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["language"], "Arabic");
+  EXPECT_EQ(dumps[1]["language"], "Iran");
+  EXPECT_EQ(StartWith("ja_JP.UTF-8")["language"], "Iran") << "the change is stored";
+  Outcome bad = Decant("language Klingon\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("no language is named Klingon"), std::string::npos) << bad.err;
+}
+
 TEST_F(LanguageAndSoundTest, TheGameStartsWithEverySwitchOnAndTheMusicPlaying) {
   nlohmann::json dump = StartWith("C.UTF-8");
   EXPECT_EQ(dump["music"], true);

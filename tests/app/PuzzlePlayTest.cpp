@@ -11,6 +11,8 @@ namespace {
 // A pour takes 1 / 1.4 s to fly over, as long to tilt, a quarter of that to hold and 1 / 1.4 s
 // home: the next tap waits until it is over, as a player would.
 constexpr const char* kAfterPour = "wait 2.5\n";
+// A won level waits behind the win popup until its claim button is tapped.
+constexpr const char* kClaim = "wait 1\ntap-node UIWin/Root/AdBt\nwait 1\n";
 
 std::vector<Water::Level> ShippedLevels() {
   std::stringstream packed;
@@ -36,7 +38,7 @@ TEST_F(DecantTest, TheSolverSolutionsWinTheFirstShippedLevelsOneAfterAnother) {
   for (int n = 0; n < 5; ++n) {
     levels::Solution solution = levels::Solver::Solve(levels[static_cast<std::size_t>(n)]);
     ASSERT_EQ(solution.outcome, levels::Solution::Outcome::Solved) << "level " << n + 1;
-    script += PourScript(solution) + "wait 1.5\ndump\n";
+    script += PourScript(solution) + kClaim + "dump\n";
   }
   // A small screen: the taps land on the bottles all the same, and drawing costs little.
   Outcome run = Decant(script, "--size 135x240");
@@ -203,7 +205,7 @@ TEST_F(DecantPackagedLevelsTest, AByteOrderMarkBeforeEitherLevelFileIsSkipped) {
 TEST_F(DecantTest, APlainLevelListIsPlayedInsteadOfThePackagedOne) {
   const fs::path file = dir / "levels.json";
   std::ofstream(file) << R"([{"lv": 7, "bottles": [{"colorIndexs": [3, 3, 3]}, {"colorIndexs": [3]}]}])";
-  Outcome run = Decant("frames 320\ntap-bottle 1\ntap-bottle 0\nwait 4\ndump\n", "--levels " + file.string());
+  Outcome run = Decant(std::string("frames 320\ntap-bottle 1\ntap-bottle 0\nwait 3\n") + kClaim + "dump\n", "--levels " + file.string());
   ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
   auto dump = Dumps(run.out).at(0);
   EXPECT_EQ(dump["level"], 2);

@@ -5,6 +5,8 @@
 #include "engine/core/LogCapture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WavBytes.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +193,29 @@ TEST_F(AudioSourceTest, EditorDataNamesShippedClipsAndPlaysOnAwake) {
   tpl->Instantiate();  // the missing clip is not looked for again
   EXPECT_EQ(audio.NowPlaying().size(), 2u);
   EXPECT_EQ(searches(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A machine with a sound device (SDL's file-writing "disk" driver stands in for one): a windowed
+// run plays on it, a muted or headless one on the dummy driver whatever the machine has.
+TEST(AudioDeviceTest, MutedAndHeadlessRunsNeverOpenTheMachinesDevice) {
+  testsupport::TempDir tmp;
+  testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  testsupport::ScopedEnv file("SDL_DISKAUDIOFILE", (tmp.Path() / "played.raw").c_str());
+  struct Case {
+    bool headless, mute;
+    const char* driver;
+  } cases[] = {{false, false, "disk"}, {false, true, "dummy"}, {true, false, "dummy"}};
+  for (const Case& c : cases) {
+    EngineOptions options;
+    options.app.headless = c.headless;
+    options.mute = c.mute;
+    Engine engine(std::move(options));
+    EXPECT_EQ(AudioSystem::Find()->Driver(), c.driver) << "headless " << c.headless << ", mute " << c.mute;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 struct Counter : Component {
   static inline int awakes = 0;
   static inline int destroys = 0;
+  static inline int starts = 0;
   void Awake() override { ++awakes; }
+  void Start() override { ++starts; }
   void OnDestroy() override { ++destroys; }
 };
 
@@ -23,7 +25,7 @@ class SceneManagerTest : public ::testing::Test {
   Engine engine;
   SceneManager& scenes = engine.Scenes();
   void SetUp() override {
-    Counter::awakes = Counter::destroys = 0;
+    Counter::awakes = Counter::destroys = Counter::starts = 0;
     engine.Components().Register<Counter>("Counter");
     scenes.AddScene("One", json::parse(R"({"roots": [{"name": "A", "components": [{"type": "Counter"}]},
                                                      {"name": "B", "children": [{"name": "C"}]}]})"));
@@ -52,6 +54,19 @@ TEST_F(SceneManagerTest, LoadReplacesUnkeptRootsAtTheEndOfTheFrame) {
   EXPECT_EQ(RootNames(), (std::vector<std::string>{"Kept", "Moved", "Z"}));
   EXPECT_EQ(Counter::awakes, 2);
   EXPECT_EQ(Counter::destroys, 1);
+}
+
+// What looks at the scene between frames (a script's dump) sees it started, whichever way it came.
+TEST_F(SceneManagerTest, AComponentOfASceneSwappedInHasStartedBeforeTheNextFrame) {
+  scenes.LoadScene("One");
+  engine.Frame();
+  EXPECT_EQ(Counter::starts, 1);
+  auto load = scenes.LoadSceneAsync("Two");
+  engine.Frame();
+  EXPECT_EQ(scenes.ActiveSceneName(), "Two");
+  EXPECT_EQ(Counter::starts, 2);
+  engine.Frame();
+  EXPECT_EQ(Counter::starts, 2) << "Start runs once";
 }
 
 TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {

@@ -58,9 +58,6 @@ TEST_F(AppFaceMgrTest, RoutesWithoutTheirManagerYetAnswerAsTheDefaultsDo) {
   EXPECT_TRUE(granted);
   EXPECT_TRUE(face.PlayInterstitialAd(MarlPlatform::AdInterstitialType::Restart));
   EXPECT_EQ(face.GetCountryCode(), "US");
-  engine::LogCapture log;
-  face.Notice("Notice_1");
-  EXPECT_TRUE(log.Contains("Notice_1", engine::LogLevel::Debug));
 }
 
 TEST_F(AppFaceMgrTest, ResourcesGoThroughTheLoaderInItsMode) {

@@ -31,7 +31,8 @@ inline engine::EngineOptions Options() {
 
 class PuzzleFixture : public ::testing::Test {
  protected:
-  explicit PuzzleFixture(std::unique_ptr<engine::render::RenderBackend> backend = nullptr) : engine_(Options()) {
+  explicit PuzzleFixture(std::unique_ptr<engine::render::RenderBackend> backend = nullptr, engine::EngineOptions options = Options())
+      : engine_(std::move(options)) {
     if (!backend) backend = std::make_unique<engine::render::NullBackend>(540, 960);
     engine_.Render().SetBackend(std::move(backend));
     Game::Setup(engine_);

@@ -45,13 +45,15 @@ class AudioMgrTest : public ::testing::Test {
       {"Key": 4, "name": "Jingle", "type": 1, "volume": 60, "loop": false, "r": ""},
       {"Key": 5, "name": "Calm", "type": 1, "volume": 40, "loop": true, "r": ""},
       {"Key": 6, "name": "Missing", "type": 2, "volume": 80, "loop": false, "r": ""},
-      {"Key": 7, "name": "Pour", "type": 2, "volume": 40, "loop": false, "r": "the same clip as 1"}
+      {"Key": 7, "name": "Pour", "type": 2, "volume": 40, "loop": false, "r": "the same clip as 1"},
+      {"Key": 8, "name": "Broken", "type": 2, "volume": 80, "loop": false, "r": "not a clip"}
     ])");
     Clip("Pour", 1.0);
     Clip("Chime", 0.5);
     Clip("MusicA", 1.0);
     Clip("Jingle", 1.0);
     Clip("Calm", 1.0);
+    assets.Raw("resources/Audio/Broken.wav", std::string(300, 'Z'));
     engine.GetApp().GetTime().SetWallClock([this] { return wall; });
   }
   void Clip(const std::string& name, double seconds) {
@@ -230,7 +232,7 @@ TEST_F(AudioMgrTest, WithSoundOffNoSoundPlays) {
   EXPECT_EQ(Playing(), Names{"MusicA"}) << "music has its own switch";
 }
 
-TEST_F(AudioMgrTest, UnknownIdsAndMissingClipsPlayNothingAndTheClipIsLogged) {
+TEST_F(AudioMgrTest, UnknownIdsAndMissingOrUndecodableClipsPlayNothingAndTheClipIsLogged) {
   engine::LogCapture log;
   AudioMgr::PlayBGM(99);
   EXPECT_FALSE(AudioMgr::PlayCurBGM()) << "an unknown id is not remembered";
@@ -239,6 +241,8 @@ TEST_F(AudioMgrTest, UnknownIdsAndMissingClipsPlayNothingAndTheClipIsLogged) {
   EXPECT_EQ(AudioMgr::PlaySound(6), nullptr);
   EXPECT_EQ(AudioMgr::PlaySound3D(6, 0, -1), nullptr);
   EXPECT_TRUE(log.Contains("Audio/Missing", engine::LogLevel::Error));
+  EXPECT_EQ(AudioMgr::PlaySound3D(8, 0, -1), nullptr) << "a clip that does not decode";
+  EXPECT_TRUE(log.Contains("Broken", engine::LogLevel::Error));
   engine.Frame();
   EXPECT_EQ(Playing(), Names{});
   EXPECT_NE(AudioMgr::PlaySound(1), nullptr) << "the clips that loaded play";

@@ -1,5 +1,6 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "engine/ui/Text.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/LanguageMgr.h"
 #include "packages/common/TBL_Language.h"
@@ -131,6 +132,20 @@ TEST_F(LanguageTableTest, ChangingTheLanguageStoresItAndOnlyTheChangeReLabels) {
   EXPECT_EQ(TBL_Language::DB_LanguageKey(), 3);
   Common::AppFace::Self().AssembleAppFace(&Common::AppFace::Self());
   Exchange::AppFace::Self().AssembleAppFace(&Exchange::AppFace::Self());
+}
+
+TEST_F(LanguageTableTest, TheInterfaceDrawsInTheLanguageSettledOrSet) {
+  testsupport::ScopedEnv arabic("LANG", "ar_EG.UTF-8");
+  TBL_Language& table = TBL_Language::Instance();
+  EXPECT_EQ(engine::ui::Text::InterfaceLanguage(), "ar") << "settled at the first start";
+  struct Case {
+    int value;
+    const char* tag;
+  } cases[] = {{2, "zh-Hans"}, {11, "zh-Hant"}, {3, "ja"}, {10, "hi"}, {13, "fa"}, {7, "pt-BR"}, {15, "en"}, {0, "en"}};
+  for (const Case& c : cases) {
+    table.SetLanguageKey(c.value);
+    EXPECT_EQ(engine::ui::Text::InterfaceLanguage(), c.tag) << c.value;
+  }
 }
 
 TEST_F(LanguageTableTest, LanguageMgrAsksTheCommonFacade) {
