@@ -225,8 +225,9 @@ void BM_StartToFirstBoardWithHudFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstBoardWithHudFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Ten one-pour levels won one after another (each level its own background and bottle look, the
-// HUD over every board), the peak resident memory at the end.
+// Ten one-pour levels won and claimed one after another (each level its own background and bottle
+// look, the HUD over every board, the win popup and its flying coins), the peak resident memory at
+// the end.
 void BM_TenLevelsWonPeakMemory(benchmark::State& state) {
   if (!NeedsDisplay(state)) return;
   for (auto _ : state) {
@@ -242,7 +243,8 @@ void BM_TenLevelsWonPeakMemory(benchmark::State& state) {
     const fs::path file = fs::temp_directory_path() / "decant-bench-ten-levels.json";
     std::ofstream(file) << levels.str();
     std::string script = std::string(kToBoard);
-    for (int lv = 1; lv <= 10; ++lv) script += "tap-bottle 0\nwait 0.1\ntap-bottle 1\nwait 4\n";
+    // Each win waits behind the win popup until its claim button is tapped.
+    for (int lv = 1; lv <= 10; ++lv) script += "tap-bottle 0\nwait 0.1\ntap-bottle 1\nwait 3.5\ntap-node UIWin/Root/AdBt\nwait 1.5\n";
     Program game(script + "dump\nwait 1\n", {"--levels", file.string()});
     const std::string last = game.ReadLine();
     fs::remove(file);
