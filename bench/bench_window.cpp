@@ -142,18 +142,23 @@ double SecondsToView(const std::string& view, int frames) {
   return -1;
 }
 
-// The loading view shows from the second frame (the "Load" scene's entry component opens it).
-void BM_StartToFirstLoadingViewFrame(benchmark::State& state) {
+// Each iteration's time is SecondsToView; `over_ms` is what it takes beyond `fixedSeconds` (when
+// there are any).
+void TimeToView(benchmark::State& state, const std::string& view, int frames, double fixedSeconds) {
   if (!NeedsDisplay(state)) return;
   for (auto _ : state) {
-    const double seconds = SecondsToView("UILoad", 10);
+    const double seconds = SecondsToView(view, frames);
     if (seconds < 0) {
-      state.SkipWithError("the loading view never showed");
+      state.SkipWithError(("the view " + view + " never showed").c_str());
       return;
     }
     state.SetIterationTime(seconds);
+    if (fixedSeconds > 0) state.counters["over_ms"] = (seconds - fixedSeconds) * 1000;
   }
 }
+
+// The loading view shows from the second frame (the "Load" scene's entry component opens it).
+void BM_StartToFirstLoadingViewFrame(benchmark::State& state) { TimeToView(state, "UILoad", 10, 0); }
 BENCHMARK(BM_StartToFirstLoadingViewFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The share of one core over `seconds` of real time once the script's first dump line is out.
@@ -209,20 +214,9 @@ void BM_FiveLevelsPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveLevelsPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
-// From fork to the first dump line whose views include the HUD. `over_entry_ms` is what that takes beyond the loading view's fixed 4.75 s (the 4 s bar, the
-// half-second wait and the first half of the fade).
-void BM_StartToFirstBoardWithHudFrame(benchmark::State& state) {
-  if (!NeedsDisplay(state)) return;
-  for (auto _ : state) {
-    const double seconds = SecondsToView("UIGame", 600);
-    if (seconds < 0) {
-      state.SkipWithError("the HUD never showed");
-      return;
-    }
-    state.SetIterationTime(seconds);
-    state.counters["over_entry_ms"] = (seconds - 4.75) * 1000;
-  }
-}
+// To the first frame with the HUD: `over_ms` is what that takes beyond the loading view's fixed
+// 4.75 s (the 4 s bar, the half-second wait and the first half of the fade).
+void BM_StartToFirstBoardWithHudFrame(benchmark::State& state) { TimeToView(state, "UIGame", 600, 4.75); }
 BENCHMARK(BM_StartToFirstBoardWithHudFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Ten one-pour levels won and claimed one after another (each level its own background and bottle
@@ -243,8 +237,14 @@ void BM_TenLevelsWonPeakMemory(benchmark::State& state) {
     const fs::path file = fs::temp_directory_path() / "decant-bench-ten-levels.json";
     std::ofstream(file) << levels.str();
     std::string script = std::string(kToBoard);
-    // Each win waits behind the win popup until its claim button is tapped.
-    for (int lv = 1; lv <= 10; ++lv) script += "tap-bottle 0\nwait 0.1\ntap-bottle 1\nwait 3.5\ntap-node UIWin/Root/AdBt\nwait 1.5\n";
+    // Each win waits behind the win popup until its claim button is tapped. Each pour also
+    // reports one finished bottle to the step meter (30 points), which fills on levels 4, 7 and
+    // 10: its popup opens over the win's and is claimed first.
+    for (int lv = 1; lv <= 10; ++lv) {
+      script += "tap-bottle 0\nwait 0.1\ntap-bottle 1\nwait 3.5\n";
+      if (lv % 3 == 1 && lv > 1) script += "tap-node UIStep/Root/AdBt\nwait 1.5\n";
+      script += "tap-node UIWin/Root/AdBt\nwait 1.5\n";
+    }
     Program game(script + "dump\nwait 1\n", {"--levels", file.string()});
     const std::string last = game.ReadLine();
     fs::remove(file);
