@@ -1,5 +1,6 @@
-// The board's frame with four pours in flight on 14 bottles, as logic alone and drawn offscreen at
-// 540 x 960, and the time from a fresh engine to the first drawn frame of the board.
+// The board's frame with four pours in flight on 14 bottles and the HUD over it, as logic alone and
+// drawn offscreen at 540 x 960, and the time from a fresh engine to the first drawn frame of the
+// board.
 #include "engine/boot/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"

@@ -16,6 +16,9 @@ namespace {
 
 // Uploads idle for this many frames are released; a live texture is simply uploaded again.
 constexpr int kUploadIdleFrames = 300;
+// Scaled copies go sooner: a scale or fade tween leaves one behind for every size and opacity it
+// passed through, and a picture shown again is only scaled again.
+constexpr int kScaledIdleFrames = 30;
 // Enough for every size and tint a board or a screen of nine-sliced panels shows at once; beyond
 // it (a long scale tween) copies are scaled live.
 constexpr std::size_t kMaxScaledCopies = 1024;
@@ -276,13 +279,15 @@ std::uint32_t SdlBackend::WindowId() const { return window_ ? SDL_GetWindowID(wi
 
 void SdlBackend::BeginFrame(Color clear) {
   ++frame_;
-  const auto idle = [this](auto& entry) {
-    if (frame_ - entry.second.lastUsedFrame < kUploadIdleFrames) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-    return true;
+  const auto idleFor = [this](int frames) {
+    return [this, frames](auto& entry) {
+      if (frame_ - entry.second.lastUsedFrame < frames) return false;
+      if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+      return true;
+    };
   };
-  std::erase_if(uploads_, idle);
-  std::erase_if(scaled_, idle);
+  std::erase_if(uploads_, idleFor(kUploadIdleFrames));
+  std::erase_if(scaled_, idleFor(kScaledIdleFrames));
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (surface_) {
     // The renderer's own clear writes past the caches, so that every blend after it reads the

@@ -9,7 +9,9 @@
 #include "game/core/GamePrefs.h"
 #include "game/tbl/TBL_RewardType.h"
 #include "game/ui/HudValues.h"
+#include "game/ui/UIFly.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIStep.h"
 #include "game/water/GameControl.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/DecimalText.h"
@@ -213,11 +215,10 @@ void UIGame::OnCash() {
 void UIGame::AddStep() {
   GamePrefs& prefs = GamePrefs::Instance();
   std::int32_t points = HudValues::Step(prefs.CurStep()) + kStepPoints;
-  if (points >= kStepFull) {
-    points -= kStepFull;
-    engine::Log::Debug("step reward: {0}", static_cast<int>(TBL_RewardType::Instance().GetRewardType()));
-  }
+  const bool full = points >= kStepFull;
+  if (full) points -= kStepFull;
   prefs.SetCurStep(points);
+  if (full) MarlResFrame::UI::UIMgr::GetUI<UIStep>().Open(TBL_RewardType::Instance().GetRewardType());
   FillTo(stepFill, static_cast<float>(points) / kStepFull, kStepSeconds);
 }
 
@@ -264,8 +265,8 @@ void UIGame::ShowCashHint() {
   });
 }
 
-engine::Vec3 UIGame::GetCashIconPos() const { return cashIcon ? cashIcon->WorldPosition() : engine::Vec3{}; }
+engine::Vec3 UIGame::GetCashIconPos() const { return cashIcon ? UIFly::PosOf(*cashIcon) : engine::Vec3{}; }
 
-engine::Vec3 UIGame::GetCardIconPos() const { return cardIcon ? cardIcon->WorldPosition() : engine::Vec3{}; }
+engine::Vec3 UIGame::GetCardIconPos() const { return cardIcon ? UIFly::PosOf(*cardIcon) : engine::Vec3{}; }
 
 }  // namespace GameUI

@@ -1,13 +1,19 @@
 #include "game/ui/UILoad.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameModel.h"
 #include "game/core/ServerMgr.h"
 #include "game/core/Transition.h"
+#include "game/water/LevelMgr.h"
+#include "packages/common/ABTypePath.h"
+#include "packages/common/TBL_Audio.h"
 #include "packages/common/UITextPro.h"
+#include "packages/resframe/ResMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +34,20 @@ void UILoad::OnShow() {
   SetIsUpdate(true);
   ServerMgr::Instance().SyncNewTime(false);
   if (engine::App::Current().Service<engine::SaveStore>().GetInt(kAttributionKey, 0) != 0) OnAttribution();
+  StartCor(ReadAheadIE());
+}
+
+engine::Routine UILoad::ReadAheadIE() {
+  co_await engine::WaitForEndOfFrame{};
+  Water::LevelMgr::Instance();
+  co_await engine::WaitForEndOfFrame{};
+  MarlResFrame::Mgr::ResMgr::LoadAb<engine::Template>(MarlResFrame::Mgr::ABType::UI, "UIGame");
+  std::vector<std::string> clips;
+  for (const auto& [key, data] : Common::Table::TBL_Audio::Instance().GetDic()) clips.push_back(data.name);
+  for (const std::string& clip : clips) {
+    co_await engine::WaitForEndOfFrame{};
+    MarlResFrame::Mgr::ResMgr::LoadAb<engine::audio::AudioClip>(Common::ABTypePath::Audio, clip);
+  }
 }
 
 void UILoad::OnUpdate() {

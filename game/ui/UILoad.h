@@ -3,6 +3,7 @@
 // app-open ad is ready, which speeds it up), the first network time sync, and the three start-up
 // signals. When the bar is full it tells the host the game is entered and fades into the game
 // scene, closing itself once the new scene is loaded.
+#include "engine/core/Routine.h"
 #include "packages/common/BaseModelEvent.h"
 #include "packages/resframe/UIBase.h"
 
@@ -47,6 +48,9 @@ class UILoad : public MarlResFrame::UI::UIBase, public Common::BaseModelEvent {
 
  private:
   void OnAttribution();
+  // While the bar fills, what the first board reads is read ahead, a piece a frame: the level
+  // list, the HUD's template and the sound clips (all loaded at the first music request).
+  engine::Routine ReadAheadIE();
 
   engine::ui::Image* fillImg = nullptr;
   UITextPro* fillText = nullptr;

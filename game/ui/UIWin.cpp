@@ -10,6 +10,7 @@
 #include "game/tbl/TBL_RewardCash.h"
 #include "game/ui/RewardAmount.h"
 #include "game/ui/UIFly.h"
+#include "game/ui/UIGame.h"
 #include "game/water/GameControl.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/UIButton.h"
@@ -33,10 +34,10 @@ namespace {
 constexpr float kRaysTurn = 14;
 constexpr float kTwinkle = 3.2f;
 
-// Where the HUD shows the balance of a currency, as a canvas point: its icon at the top left.
-engine::Vec3 BalanceIconPos() {
-  const engine::Vec2 size = MarlResFrame::UI::UIMgr::Instance().GetUiSizeDelta();
-  return {80, size.y - 106, 0};
+// Where the HUD shows the balance of a currency: its icon.
+engine::Vec3 BalanceIconPos(RewardType type) {
+  const UIGame& hud = MarlResFrame::UI::UIMgr::GetUI<UIGame>();
+  return type == RewardType::Card ? hud.GetCardIconPos() : hud.GetCashIconPos();
 }
 
 }  // namespace
@@ -178,7 +179,7 @@ void UIWin::RewardAnim() {
   const char* flyIcon = rewardType == RewardType::Cash ? "CashIcon" : rewardType == RewardType::Card ? "CardIcon" : nullptr;
   engine::Node* from = icon ? &icon->GetNode() : ViewNode();
   if (!flyIcon || !from) return;
-  MarlResFrame::UI::UIMgr::GetUI<UIFly>().Open(flyIcon, UIFly::PosOf(*from), BalanceIconPos(), {}, kFlyCount);
+  MarlResFrame::UI::UIMgr::GetUI<UIFly>().Open(flyIcon, UIFly::PosOf(*from), BalanceIconPos(rewardType), {}, kFlyCount);
 }
 
 void UIWin::OnClose() {

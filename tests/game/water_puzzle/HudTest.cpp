@@ -8,7 +8,9 @@
 #include "game/core/GameModel.h"
 #include "game/core/GamePrefs.h"
 #include "game/mgr/GameMgr.h"
+#include "game/ui/UIFly.h"
 #include "game/ui/UIGame.h"
+#include "game/ui/UIStep.h"
 #include "packages/common/UIText.h"
 #include "packages/resframe/UIMgr.h"
 
@@ -120,6 +122,7 @@ TEST_F(HudTest, AFinishedBottleAtNinetyFillsTheMeterAndLeavesTwenty) {
   Settle();
   EXPECT_EQ(GamePrefs::Instance().CurStep(), 20);
   EXPECT_NEAR(fill->fillAmount, 0.2f, 1e-4f);
+  EXPECT_TRUE(UIMgr::GetUI<UIStep>().IsShow()) << "the full meter opens the step reward";
 }
 
 TEST_F(HudTest, DamagedSavedNumbersAreShownSanelyAndLogged) {
@@ -169,8 +172,8 @@ TEST_F(HudTest, TheBalancesFollowTheModelAndTheCashIconIsWhereRewardsLand) {
   EXPECT_EQ(Text("Root/Top/Cash/UIText"), "$3");
   EXPECT_FALSE(Shown("Root/Top/Goods"));
   EXPECT_TRUE(Shown("Root/Top/Cash"));
-  engine::Vec3 cash = Hud().GetCashIconPos();
-  EXPECT_EQ(cash, Hud().ViewNode()->Find("Root/Top/Cash/Icon")->WorldPosition());
+  EXPECT_EQ(Hud().GetCashIconPos(), GameUI::UIFly::PosOf(*Hud().ViewNode()->Find("Root/Top/Cash/Icon")));
+  EXPECT_GT(Hud().GetCashIconPos().y, 1700.f) << "at the top of the 1920-unit canvas";
 }
 
 }  // namespace
