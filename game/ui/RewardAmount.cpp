@@ -1,6 +1,7 @@
 #include "game/ui/RewardAmount.h"
 
 #include "engine/core/Log.h"
+#include "game/ui/HudValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ float Add(float balance, float amount, std::string_view what) {
     balance = 0;
   }
   const float sum = balance + amount;
-  return sum > kMaxBalance ? std::max(balance, kMaxBalance) : sum;
+  return sum > HudValues::kMaxBalance ? std::max(balance, HudValues::kMaxBalance) : sum;
 }
 
 }  // namespace GameUI::RewardAmount

@@ -9,7 +9,9 @@
 #include "game/core/GamePrefs.h"
 #include "game/tbl/TBL_RewardType.h"
 #include "game/ui/HudValues.h"
+#include "game/ui/UIFly.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIStep.h"
 #include "game/water/GameControl.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/DecimalText.h"
@@ -216,6 +218,7 @@ void UIGame::AddStep() {
   if (points >= kStepFull) {
     points -= kStepFull;
     engine::Log::Debug("step reward: {0}", static_cast<int>(TBL_RewardType::Instance().GetRewardType()));
+    MarlResFrame::UI::UIMgr::GetUI<UIStep>().Open(TBL_RewardType::Instance().GetRewardType());
   }
   prefs.SetCurStep(points);
   FillTo(stepFill, static_cast<float>(points) / kStepFull, kStepSeconds);
@@ -264,8 +267,8 @@ void UIGame::ShowCashHint() {
   });
 }
 
-engine::Vec3 UIGame::GetCashIconPos() const { return cashIcon ? cashIcon->WorldPosition() : engine::Vec3{}; }
+engine::Vec3 UIGame::GetCashIconPos() const { return cashIcon ? UIFly::PosOf(*cashIcon) : engine::Vec3{}; }
 
-engine::Vec3 UIGame::GetCardIconPos() const { return cardIcon ? cardIcon->WorldPosition() : engine::Vec3{}; }
+engine::Vec3 UIGame::GetCardIconPos() const { return cardIcon ? UIFly::PosOf(*cardIcon) : engine::Vec3{}; }
 
 }  // namespace GameUI

@@ -34,7 +34,7 @@ class UIGame : public MarlResFrame::UI::UIBase, public Common::BaseModelEvent, p
   void AddStep() override;
   void ShowCashHint();
   void RefreshCashTask();
-  // World positions of the balance icons, where flying rewards land.
+  // The balance icons' centres as canvas points (UIFly's), where flying rewards land.
   engine::Vec3 GetCashIconPos() const;
   engine::Vec3 GetCardIconPos() const;
 

@@ -10,6 +10,7 @@
 #include "game/tbl/TBL_RewardCash.h"
 #include "game/ui/RewardAmount.h"
 #include "game/ui/UIFly.h"
+#include "game/ui/UIGame.h"
 #include "game/water/GameControl.h"
 #include "packages/common/AppFace.h"
 #include "packages/common/UIButton.h"
@@ -32,12 +33,6 @@ namespace {
 // Degrees a second the rays turn, and the sparkles' twinkle in radians a second.
 constexpr float kRaysTurn = 14;
 constexpr float kTwinkle = 3.2f;
-
-// Where the HUD shows the balance of a currency, as a canvas point: its icon at the top left.
-engine::Vec3 BalanceIconPos() {
-  const engine::Vec2 size = MarlResFrame::UI::UIMgr::Instance().GetUiSizeDelta();
-  return {80, size.y - 106, 0};
-}
 
 }  // namespace
 
@@ -175,10 +170,13 @@ void UIWin::Pay() {
 }
 
 void UIWin::RewardAnim() {
-  const char* flyIcon = rewardType == RewardType::Cash ? "CashIcon" : rewardType == RewardType::Card ? "CardIcon" : nullptr;
+  if (rewardType != RewardType::Cash && rewardType != RewardType::Card) return;
   engine::Node* from = icon ? &icon->GetNode() : ViewNode();
-  if (!flyIcon || !from) return;
-  MarlResFrame::UI::UIMgr::GetUI<UIFly>().Open(flyIcon, UIFly::PosOf(*from), BalanceIconPos(), {}, kFlyCount);
+  if (!from) return;
+  const UIGame& hud = MarlResFrame::UI::UIMgr::GetUI<UIGame>();
+  const bool cash = rewardType == RewardType::Cash;
+  MarlResFrame::UI::UIMgr::GetUI<UIFly>().Open(cash ? "CashIcon" : "CardIcon", UIFly::PosOf(*from),
+                                               cash ? hud.GetCashIconPos() : hud.GetCardIconPos(), {}, kFlyCount);
 }
 
 void UIWin::OnClose() {

@@ -11,8 +11,9 @@ namespace {
 // A pour takes 1 / 1.4 s to fly over, as long to tilt, a quarter of that to hold and 1 / 1.4 s
 // home: the next tap waits until it is over, as a player would.
 constexpr const char* kAfterPour = "wait 2.5\n";
-// A won level waits behind the win popup until its claim button is tapped.
-constexpr const char* kClaim = "wait 1\ntap-node UIWin/Root/AdBt\nwait 1\n";
+// A won level waits behind the win popup (and a full step meter behind the step popup) until the
+// claim is tapped.
+constexpr const char* kClaim = "claim\n";
 
 std::vector<Water::Level> ShippedLevels() {
   std::stringstream packed;
@@ -26,7 +27,7 @@ std::vector<Water::Level> ShippedLevels() {
 std::string PourScript(const levels::Solution& solution) {
   std::string script;
   for (const levels::Pour& pour : solution.pours) {
-    script += "tap-bottle " + std::to_string(pour.from) + "\ntap-bottle " + std::to_string(pour.to) + "\n" + kAfterPour;
+    script += "tap-bottle " + std::to_string(pour.from) + "\ntap-bottle " + std::to_string(pour.to) + "\n" + kAfterPour + kClaim;
   }
   return script;
 }
@@ -38,7 +39,7 @@ TEST_F(DecantTest, TheSolverSolutionsWinTheFirstShippedLevelsOneAfterAnother) {
   for (int n = 0; n < 5; ++n) {
     levels::Solution solution = levels::Solver::Solve(levels[static_cast<std::size_t>(n)]);
     ASSERT_EQ(solution.outcome, levels::Solution::Outcome::Solved) << "level " << n + 1;
-    script += PourScript(solution) + kClaim + "dump\n";
+    script += PourScript(solution) + "dump\n";
   }
   // A small screen: the taps land on the bottles all the same, and drawing costs little.
   Outcome run = Decant(script, "--size 135x240");

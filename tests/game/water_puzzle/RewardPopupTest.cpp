@@ -135,7 +135,8 @@ TEST_F(RewardPopupTest, ClosingTheWinStartsTheNextLevelAndClosingTheStepKeepsThe
   AfterClose();
   EXPECT_EQ(engine_.Scenes().ActivationCount(), loads + 1);
   EXPECT_NE(Board(), won);
-  EXPECT_EQ(heard.codes, (std::vector<int>{static_cast<int>(GameModelEvent::GoodsValue)}));
+  ASSERT_FALSE(heard.codes.empty());
+  EXPECT_EQ(heard.codes.front(), static_cast<int>(GameModelEvent::GoodsValue)) << "before the new board's HUD speaks";
 
   Water::GameControl* board = Board();
   heard.codes.clear();
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damaged{"NegativeRatio", 10, -3, 0, 30, 30, "$0.3", true},
                       Damaged{"HugeRatio", 10, 1e9, 0, 30, 30 * 101, "$0.3", true},
                       Damaged{"BalanceNotANumber", 10, 0.5, kNaN, 30, 45, "$0.3", true},
-                      Damaged{"BalanceAtTheCeiling", 10, 0.5, 1e9f, 30, 1e9f, "$0.3", false}),
+                      Damaged{"BalanceAtTheCeiling", 10, 0.5, 1e8f, 30, 1e8f, "$0.3", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
