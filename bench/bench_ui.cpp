@@ -79,29 +79,30 @@ Node& BuildScreen(Engine& engine) {
   for (int i = 0; i < 10; ++i) {
     Node& bt = Rect(canvas, {40.f + 520.f * static_cast<float>(i % 2), 1780.f - 120.f * static_cast<float>(i / 2)}, {480, 110});
     auto& image = bt.AddComponent<ui::Image>();
-    image.sprite = textures.GetSprite("UI_Button");
+    image.sprite = textures.GetSprite("UI/UI_BtnBlue");
     image.type = ui::Image::Type::Sliced;
-    image.color = {0.3f, 0.6f, 0.9f, 1};
+    image.pixelsPerUnitMultiplier = 1.5f;
     bt.AddComponent<ui::Button>();
     Label(bt, {30, 0}, {420, 110}, i).color = {1, 1, 1, 1};
   }
   for (int i = 0; i < 20; ++i) {
     Node& row = Rect(canvas, {40, 1140.f - 52.f * static_cast<float>(i)}, {760, 48});
     auto& panel = row.AddComponent<ui::Image>();
-    panel.sprite = textures.GetSprite("UI_Round");
+    panel.sprite = textures.GetSprite("UI/UI_Inset");
     panel.type = ui::Image::Type::Sliced;
+    panel.pixelsPerUnitMultiplier = 2;
     Label(row, {60, 0}, {690, 48}, i + 10).color = {0.1f, 0.15f, 0.2f, 1};
     auto& icon = Rect(row, {4, 2}, {44, 44}).AddComponent<ui::Image>();
-    icon.sprite = textures.GetSprite("UI_Drop");
+    icon.sprite = textures.GetSprite("UI/UI_Lock");
     icon.preserveAspect = true;
   }
   for (int i = 0; i < 5; ++i) {
     auto& bar = Rect(canvas, {840, 1140.f - 110.f * static_cast<float>(i)}, {200, 40}).AddComponent<ui::Image>();
-    bar.sprite = textures.GetSprite("UI_Round");
+    bar.sprite = textures.GetSprite("UI/UI_StepFill");
     bar.type = ui::Image::Type::Filled;
     bar.fillAmount = 0.2f * static_cast<float>(i + 1);
     auto& ring = Rect(canvas, {860, 560.f - 110.f * static_cast<float>(i)}, {100, 100}).AddComponent<ui::Image>();
-    ring.sprite = textures.GetSprite("UI_Ring");
+    ring.sprite = textures.GetSprite("UI/UI_RingFill");
     ring.type = ui::Image::Type::Filled;
     ring.fillMethod = ui::Image::FillMethod::Radial360;
     ring.fillAmount = 0.15f * static_cast<float>(i + 1);

@@ -2,6 +2,8 @@
 // Saved numbers as the HUD shows them, whatever a damaged or hand-edited save holds: a balance
 // that is not a number, infinite or negative shows 0 and one beyond kMaxBalance shows kMaxBalance;
 // a level below 1 shows 1; a step meter outside 0..99 starts again at 0. Each repair is logged.
+#include "game/ui/RewardAmount.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -9,7 +11,8 @@ namespace GameUI {
 
 class HudValues {
  public:
-  static constexpr float kMaxBalance = 1e8f;
+  // The same ceiling payments keep to, so a balance a reward may leave is shown as it is.
+  static constexpr float kMaxBalance = RewardAmount::kMaxBalance;
 
   static float Balance(std::string_view name, float value);
   static std::int32_t Level(std::int32_t value);

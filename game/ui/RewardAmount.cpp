@@ -1,7 +1,6 @@
 #include "game/ui/RewardAmount.h"
 
 #include "engine/core/Log.h"
-#include "game/ui/HudValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,7 @@ float Add(float balance, float amount, std::string_view what) {
     balance = 0;
   }
   const float sum = balance + amount;
-  return sum > HudValues::kMaxBalance ? std::max(balance, HudValues::kMaxBalance) : sum;
+  return sum > kMaxBalance ? std::max(balance, kMaxBalance) : sum;
 }
 
 }  // namespace GameUI::RewardAmount

@@ -5,8 +5,9 @@
 
 namespace GameUI::RewardAmount {
 
-// The largest reward a screen shows or pays (the largest balance a payment leaves is the HUD's).
+// The largest reward a screen shows or pays, and the largest balance a payment leaves.
 inline constexpr float kMaxReward = 1e6f;
+inline constexpr float kMaxBalance = 1e8f;
 // The largest bonus ratio: the boosted amount is at most this many times the base, plus the base.
 inline constexpr float kMaxRatio = 100;
 
@@ -15,7 +16,7 @@ inline constexpr float kMaxRatio = 100;
 float Sane(float amount, std::string_view what);
 // The bonus ratio within 0 .. kMaxRatio; NaN counts as no bonus.
 float SaneRatio(float ratio);
-// `balance` plus `amount`, a balance that is not a number counting as 0, capped at the largest balance the HUD shows.
+// `balance` plus `amount`, a balance that is not a number counting as 0, capped at kMaxBalance.
 float Add(float balance, float amount, std::string_view what);
 
 }  // namespace GameUI::RewardAmount

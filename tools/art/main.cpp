@@ -23,7 +23,6 @@
 #include "Palette.h"
 #include "Resample.h"
 #include "Sdf.h"
-#include "UiArt.h"
 #include "UiPreview.h"
 #include "UiSet.h"
 
@@ -108,7 +107,6 @@ int Draw(const std::filesystem::path& root) {
   for (const Background& bg : DrawBackgrounds()) {
     ok &= bg.picture.SavePng((dir / ("Bg_" + bg.name + ".png")).string(), true);
   }
-  for (const UiPicture& ui : DrawUiPictures()) ok &= ui.picture.SavePng((dir / (ui.name + ".png")).string());
   return ok ? 0 : 1;
 }
 
@@ -204,9 +202,6 @@ int Templates(const std::filesystem::path& assets) {
     ok &= WriteJson(assets / "templates" / ("Bottle_" + s.name + ".json"), BottleTemplate(s));
   ok &= WriteJson(assets / "resources" / "Textures" / "Band.json",
                   {{"pivot", json::array({0.5, 0})}, {"pixelsPerUnit", kBandPixelsPerUnit}});
-  for (const UiPicture& ui : DrawUiPictures())
-    if (ui.border != std::array<int, 4>{})
-      ok &= WriteJson(assets / "resources" / "Textures" / (ui.name + ".json"), {{"border", ui.border}});
   ok &= WriteJson(assets / "templates" / "BottleColor.json",
                   Node("BottleColor", {0, 0},
                        json::array({{{"type", "SpriteRenderer"}, {"sprite", "Band"}, {"maskInteraction", "VisibleInsideMask"},

@@ -135,8 +135,8 @@ TEST_F(RewardPopupTest, ClosingTheWinStartsTheNextLevelAndClosingTheStepKeepsThe
   AfterClose();
   EXPECT_EQ(engine_.Scenes().ActivationCount(), loads + 1);
   EXPECT_NE(Board(), won);
-  ASSERT_FALSE(heard.codes.empty());
-  EXPECT_EQ(heard.codes.front(), static_cast<int>(GameModelEvent::GoodsValue)) << "before the new board's HUD speaks";
+  // The popup's balances, then the new board's HUD (balances, cash task, step reward type).
+  EXPECT_EQ(heard.codes, (std::vector<int>{static_cast<int>(GameModelEvent::GoodsValue), 0, 1, 2}));
 
   Water::GameControl* board = Board();
   heard.codes.clear();
