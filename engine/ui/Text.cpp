@@ -17,7 +17,7 @@ InterfaceLanguageSetting& Setting() {
   return LazyInstance<InterfaceLanguageSetting>::Get([] { return new InterfaceLanguageSetting(); });
 }
 
-text::HAlign Horizontal(TextAnchor a) {
+text::HAlign Horizontal(TextAnchor a, bool keepSides) {
   switch (a) {
     case TextAnchor::UpperCenter:
     case TextAnchor::MiddleCenter:
@@ -25,7 +25,7 @@ text::HAlign Horizontal(TextAnchor a) {
     case TextAnchor::UpperRight:
     case TextAnchor::MiddleRight:
     case TextAnchor::LowerRight: return text::HAlign::Right;
-    default: return text::HAlign::Start;
+    default: return keepSides ? text::HAlign::Left : text::HAlign::Start;
   }
 }
 
@@ -52,7 +52,7 @@ text::TextStyle Text::StyleFor(Vec2 box, float scale) const {
   // Opacity is applied when the texture is drawn, so fading a label lays nothing out again.
   style.color = {color.r, color.g, color.b, 1};
   style.bold = bold;
-  style.align = Horizontal(alignment);
+  style.align = Horizontal(alignment, keepSides);
   style.valign = Vertical(alignment);
   style.wrap = wrap;
   style.lineSpacing = lineSpacing;

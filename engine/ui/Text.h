@@ -31,6 +31,9 @@ class Text : public Graphic {
   float maxSize = 40;
   // A language tag for the faces and the direction; empty follows the interface's language.
   std::string language;
+  // Left and right anchors are the rectangle's own sides in either direction: a label beside an
+  // icon that stays on its side of it in Arabic too.
+  bool keepSides = false;
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

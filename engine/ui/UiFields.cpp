@@ -32,6 +32,7 @@ void ReadText(Text& t, FieldReader& f) {
   f.Read("minSize", t.minSize);
   f.Read("maxSize", t.maxSize);
   f.Read("language", t.language);
+  f.Read("keepSides", t.keepSides);
 }
 
 void ReadSelectable(Selectable& s, FieldReader& f) {

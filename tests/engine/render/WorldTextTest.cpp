@@ -2,8 +2,6 @@
 
 #include "engine/ui/WorldText.h"
 
-#include <functional>
-
 using namespace engine;
 using namespace engine::render;
 

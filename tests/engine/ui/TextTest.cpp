@@ -97,6 +97,8 @@ TEST_F(TextTest, ArabicReadsRightToLeftAndStartsAtTheRight) {
   const auto layout = label.Layout();
   EXPECT_TRUE(layout->lines.front().rightToLeft);
   EXPECT_GT(layout->lines.front().left, 200);  // "Left" is the paragraph's start: the right
+  label.keepSides = true;
+  EXPECT_LT(label.Layout()->lines.front().left, 1) << "kept to the rectangle's left";
   label.language = "en";
   label.alignment = TextAnchor::UpperRight;
   EXPECT_GT(label.Layout()->lines.front().left, 200);

@@ -31,6 +31,7 @@ using MarlResFrame::UI::UIMgr;
 class UIProbe : public MarlResFrame::UI::UIBase {
  public:
   std::string Shown() { return FindText<UIText>("Root/Title")->GetText(); }
+  std::string Fixed() { return Find<engine::ui::RichText>("Root/Fixed")->GetText(); }
 
  protected:
   void OnInit() override {}
@@ -48,7 +49,8 @@ class LiveLanguageTest : public ::testing::Test {
     }
     fs::create_directories(folder / "resources/UI");
     std::ofstream(folder / "resources/UI/UIProbe.json") << R"({"children": [{"name": "Root", "components": [{"type": "RectTransform"}], "children": [
-      {"name": "Title", "components": [{"type": "UIText", "key": "Common_1"}]}]}]})";
+      {"name": "Title", "components": [{"type": "UIText", "key": "Common_1"}]},
+      {"name": "Fixed", "components": [{"type": "RichText"}, {"type": "LanguageItem", "key": "Win_1"}]}]}]})";
     return {{}, folder};
   }
 
@@ -93,6 +95,7 @@ TEST_F(LiveLanguageTest, ItemsTakeTheirNodesLabelBeforeTheFirstFrameAndFollowEve
   } cases[] = {{"English", 1, "Level Complete!", "en"}, {"Arabic", 12, "اكتمل المستوى!", "ar"},
                {"Japanese", 3, "レベルクリア！", "ja"}, {"German", 4, "Level geschafft!", "de"}};
   UIProbe& view = UIMgr::OpenUI<UIProbe>();
+  engine.Frames(1);
   for (const Case& c : cases) {
     TBL_Language::Instance().ChangeLanguage(c.value);
     EXPECT_EQ(Shown<engine::ui::RichText>(both), c.text) << c.language;
@@ -100,20 +103,21 @@ TEST_F(LiveLanguageTest, ItemsTakeTheirNodesLabelBeforeTheFirstFrameAndFollowEve
     EXPECT_EQ(Shown<engine::ui::Text>(plain), c.text) << c.language;
     EXPECT_EQ(Shown<engine::ui::WorldText>(world), c.text) << c.language;
     EXPECT_EQ(view.Shown(), TBL_Language::Instance().GetLanguage("Common_1")) << c.language;
+    EXPECT_EQ(view.Fixed(), c.text) << "an item of a template, " << c.language;
     EXPECT_EQ(engine::ui::Text::InterfaceLanguage(), c.tag) << c.language;
   }
   EXPECT_EQ(view.Shown(), "OK");
   view.Close();
   TBL_Language::Instance().ChangeLanguage(12);
   EXPECT_EQ(view.Shown(), "حسنًا") << "a hidden view is re-labelled too";
-  EXPECT_EQ(Common::LanguageMgr::Instance().languageItems.size(), 3u) << "a node without a label is left out";
+  EXPECT_EQ(Common::LanguageMgr::Instance().languageItems.size(), 4u) << "a node without a label is left out";
 
   // A destroyed node's item stays listed and is skipped.
   engine::Node::Destroy(&world);
   engine.Frames(1);
   TBL_Language::Instance().ChangeLanguage(1);
   EXPECT_EQ(Shown<engine::ui::Text>(plain), "Level Complete!");
-  EXPECT_EQ(Common::LanguageMgr::Instance().languageItems.size(), 3u);
+  EXPECT_EQ(Common::LanguageMgr::Instance().languageItems.size(), 4u);
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 
