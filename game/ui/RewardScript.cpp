@@ -7,6 +7,7 @@
 #include "game/ui/UIFly.h"
 #include "game/ui/UIStep.h"
 #include "game/ui/UIWin.h"
+#include "packages/common/AppFace.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,14 @@ void AddRewardScript(engine::ScriptRegistry& registry) {
   registry.AddCommand("claim", [](const engine::ScriptArgs& args) -> engine::ScriptRegistry::Action {
     args.Expect(0);
     return Claim;
+  });
+  registry.AddCommand("notice KEY", [](const engine::ScriptArgs& args) -> engine::ScriptRegistry::Action {
+    args.Expect(1);
+    const std::string key = args.Text(0);
+    return [key](engine::ScriptContext& ctx) {
+      Common::AppFace::Instance().Notice(key);
+      ctx.Frames(1);
+    };
   });
   registry.AddDump("isFirstWin", [] { return Json(GamePrefs::Instance().IsFirstWin()); });
   registry.AddDump("rewards", [] {

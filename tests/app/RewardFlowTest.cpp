@@ -37,6 +37,16 @@ TEST_F(DecantTest, AFreshPlayerWinsLevelOneClaimsTheFirstRewardAndPlaysOn) {
   EXPECT_EQ(std::find(next["views"].begin(), next["views"].end(), "UIWin"), next["views"].end());
 }
 
+TEST_F(DecantTest, TheNoticeCommandShowsAKeysTextForTwoSecondsAndFolds) {
+  Outcome run = Decant(std::string(kStarted) + "notice Notice_1\ndump\nwait 2.3\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
+  const auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["texts"]["UINotice"]["UINotice/Root/BackGround/ContentText"],
+            "No ad is ready right now. Please try again in a moment.");
+  EXPECT_EQ(std::find(dumps[1]["views"].begin(), dumps[1]["views"].end(), "UINotice"), dumps[1]["views"].end());
+}
+
 // Inputs faster than a board takes to load never leave a dump looking at a board without its
 // bottles.
 TEST_F(DecantTest, FastInputsNeverShowABoardWithoutItsBottles) {
