@@ -1,10 +1,13 @@
 #include "game/ui/RewardScript.h"
 
+#include "engine/script/ScriptContext.h"
 #include "engine/script/ScriptRegistry.h"
+#include "engine/ui/UiLayout.h"
 #include "game/core/GamePrefs.h"
 #include "game/ui/UIFly.h"
 #include "game/ui/UIStep.h"
 #include "game/ui/UIWin.h"
+#include "packages/common/AppFace.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <nlohmann/json.hpp>
@@ -27,9 +30,48 @@ const T* Made() {
   return mgr ? dynamic_cast<const T*>(mgr->FindView(Common::SimpleClassName<T>())) : nullptr;
 }
 
+// The shown reward popup in front (a step reward opens over a win), or null.
+UIWin* FrontPopup() {
+  auto* mgr = MarlResFrame::UI::UIMgr::Peek();
+  if (!mgr) return nullptr;
+  const auto shown = mgr->ShownViews();
+  for (auto view = shown.rbegin(); view != shown.rend(); ++view)
+    if (auto* popup = dynamic_cast<UIWin*>(*view)) return popup;
+  return nullptr;
+}
+
+// Taps the claim button of every reward popup that shows, front first, each once it has scaled in,
+// and runs until each has gone; throws when a claim leaves its popup up (a refused ad).
+void Claim(engine::ScriptContext& ctx) {
+  constexpr double kScaleIn = 0.3;
+  constexpr int kMaxFrames = 120;
+  for (UIWin* popup = FrontPopup(); popup; popup = FrontPopup()) {
+    ctx.Wait(kScaleIn);
+    const engine::Node* bt = popup->ViewNode()->Find("Root/AdBt");
+    const auto placement = bt ? engine::ui::UiLayout::Find(*bt) : std::nullopt;
+    if (!placement) throw engine::ScriptError(popup->ClassName() + " has no claim button to tap");
+    ctx.Tap(placement->CanvasCenter() * engine::ui::UiLayout::ScaleAbove(*bt));
+    int frames = 0;
+    for (; frames < kMaxFrames && popup->ViewNode()->ActiveSelf(); ++frames) ctx.Frames(1);
+    if (frames == kMaxFrames) throw engine::ScriptError("the claim left " + popup->ClassName() + " up");
+  }
+}
+
 }  // namespace
 
 void AddRewardScript(engine::ScriptRegistry& registry) {
+  registry.AddCommand("claim", [](const engine::ScriptArgs& args) -> engine::ScriptRegistry::Action {
+    args.Expect(0);
+    return Claim;
+  });
+  registry.AddCommand("notice KEY", [](const engine::ScriptArgs& args) -> engine::ScriptRegistry::Action {
+    args.Expect(1);
+    const std::string key = args.Text(0);
+    return [key](engine::ScriptContext& ctx) {
+      Common::AppFace::Instance().Notice(key);
+      ctx.Frames(1);
+    };
+  });
   registry.AddDump("isFirstWin", [] { return Json(GamePrefs::Instance().IsFirstWin()); });
   registry.AddDump("rewards", [] {
     Json all = Json::object();

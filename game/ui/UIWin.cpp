@@ -34,12 +34,6 @@ namespace {
 constexpr float kRaysTurn = 14;
 constexpr float kTwinkle = 3.2f;
 
-// Where the HUD shows the balance of a currency: its icon.
-engine::Vec3 BalanceIconPos(RewardType type) {
-  const UIGame& hud = MarlResFrame::UI::UIMgr::GetUI<UIGame>();
-  return type == RewardType::Card ? hud.GetCardIconPos() : hud.GetCashIconPos();
-}
-
 }  // namespace
 
 void UIWin::OnInit() {
@@ -176,10 +170,13 @@ void UIWin::Pay() {
 }
 
 void UIWin::RewardAnim() {
-  const char* flyIcon = rewardType == RewardType::Cash ? "CashIcon" : rewardType == RewardType::Card ? "CardIcon" : nullptr;
+  if (rewardType != RewardType::Cash && rewardType != RewardType::Card) return;
   engine::Node* from = icon ? &icon->GetNode() : ViewNode();
-  if (!flyIcon || !from) return;
-  MarlResFrame::UI::UIMgr::GetUI<UIFly>().Open(flyIcon, UIFly::PosOf(*from), BalanceIconPos(rewardType), {}, kFlyCount);
+  if (!from) return;
+  const UIGame& hud = MarlResFrame::UI::UIMgr::GetUI<UIGame>();
+  const bool cash = rewardType == RewardType::Cash;
+  MarlResFrame::UI::UIMgr::GetUI<UIFly>().Open(cash ? "CashIcon" : "CardIcon", UIFly::PosOf(*from),
+                                               cash ? hud.GetCashIconPos() : hud.GetCardIconPos(), {}, kFlyCount);
 }
 
 void UIWin::OnClose() {

@@ -4,7 +4,6 @@
 // first (a decline button then fades in after two seconds that pays the same), or is free and
 // followed by an interstitial. Closing starts the next level. The counters live as long as the
 // view, across levels; nothing of them is saved.
-#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "game/tbl/RewardType.h"
 #include "packages/resframe/UIBase_Size.h"

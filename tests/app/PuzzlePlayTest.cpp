@@ -13,8 +13,9 @@ namespace {
 // A pour takes 1 / 1.4 s to fly over, as long to tilt, a quarter of that to hold and 1 / 1.4 s
 // home: the next tap waits until it is over, as a player would.
 constexpr const char* kAfterPour = "wait 2.5\n";
-// A won level waits behind the win popup until its claim button is tapped.
-constexpr const char* kClaim = "wait 1\ntap-node UIWin/Root/AdBt\nwait 1\n";
+// A won level waits behind the win popup (and a full step meter behind the step popup) until the
+// claim is tapped.
+constexpr const char* kClaim = "claim\n";
 
 std::vector<Water::Level> ShippedLevels() {
   std::stringstream packed;
@@ -25,39 +26,10 @@ std::vector<Water::Level> ShippedLevels() {
   return levels;
 }
 
-// A full step meter opens the step-reward popup over the board; its claim button closes it.
-constexpr const char* kClaimStep = "wait 1\ntap-node UIStep/Root/AdBt\nwait 1\n";
-
-// The pours of a solution, each followed by the step reward's claim when that pour fills the step
-// meter (`meter`, carried from level to level): every pour that leaves more bottles finished (full
-// of one colour or empty) than the board has reported so far reports one more, 30 points.
-std::string PourScript(const Water::Level& level, const levels::Solution& solution, int& meter) {
-  std::vector<std::vector<int>> bottles;
-  for (const Water::LevelBottle& b : level.bottles) bottles.push_back(b.colorIndexs);
-  const auto finished = [&bottles] {
-    return std::count_if(bottles.begin(), bottles.end(), [](const std::vector<int>& b) {
-      return b.empty() || (b.size() == 4 && std::count(b.begin(), b.end(), b[0]) == 4);
-    });
-  };
-  long reported = 0;
+std::string PourScript(const levels::Solution& solution) {
   std::string script;
   for (const levels::Pour& pour : solution.pours) {
-    script += "tap-bottle " + std::to_string(pour.from) + "\ntap-bottle " + std::to_string(pour.to) + "\n" + kAfterPour;
-    auto& from = bottles[static_cast<std::size_t>(pour.from)];
-    auto& to = bottles[static_cast<std::size_t>(pour.to)];
-    const int colour = from.back();
-    while (!from.empty() && from.back() == colour && to.size() < 4) {
-      to.push_back(colour);
-      from.pop_back();
-    }
-    if (reported < finished()) {
-      ++reported;
-      meter += 30;
-      if (meter >= 100) {
-        meter -= 100;
-        script += kClaimStep;
-      }
-    }
+    script += "tap-bottle " + std::to_string(pour.from) + "\ntap-bottle " + std::to_string(pour.to) + "\n" + kAfterPour + kClaim;
   }
   return script;
 }
@@ -66,12 +38,10 @@ TEST_F(DecantTest, TheSolverSolutionsWinTheFirstShippedLevelsOneAfterAnother) {
   const std::vector<Water::Level> levels = ShippedLevels();
   ASSERT_GE(levels.size(), 5u);
   std::string script = "frames 320\n";
-  int meter = 0;
   for (int n = 0; n < 5; ++n) {
-    const Water::Level& level = levels[static_cast<std::size_t>(n)];
-    levels::Solution solution = levels::Solver::Solve(level);
+    levels::Solution solution = levels::Solver::Solve(levels[static_cast<std::size_t>(n)]);
     ASSERT_EQ(solution.outcome, levels::Solution::Outcome::Solved) << "level " << n + 1;
-    script += PourScript(level, solution, meter) + kClaim + "dump\n";
+    script += PourScript(solution) + "dump\n";
   }
   // A small screen: the taps land on the bottles all the same, and drawing costs little.
   Outcome run = Decant(script, "--size 135x240");

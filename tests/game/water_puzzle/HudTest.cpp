@@ -172,8 +172,12 @@ TEST_F(HudTest, TheBalancesFollowTheModelAndTheCashIconIsWhereRewardsLand) {
   EXPECT_EQ(Text("Root/Top/Cash/UIText"), "$3");
   EXPECT_FALSE(Shown("Root/Top/Goods"));
   EXPECT_TRUE(Shown("Root/Top/Cash"));
-  EXPECT_EQ(Hud().GetCashIconPos(), GameUI::UIFly::PosOf(*Hud().ViewNode()->Find("Root/Top/Cash/Icon")));
-  EXPECT_GT(Hud().GetCashIconPos().y, 1700.f) << "at the top of the 1920-unit canvas";
+  // A canvas point on the icon itself, in the upper left of the screen, where the flying coins land.
+  engine::Vec3 cash = Hud().GetCashIconPos();
+  EXPECT_EQ(cash, GameUI::UIFly::PosOf(*Hud().ViewNode()->Find("Root/Top/Cash/Icon")));
+  const engine::Vec2 canvas = MarlResFrame::UI::UIMgr::Instance().GetUiSizeDelta();
+  EXPECT_LT(cash.x, canvas.x / 3);
+  EXPECT_GT(cash.y, canvas.y * 0.85f);
 }
 
 }  // namespace
