@@ -62,6 +62,9 @@ void BoardFrame(benchmark::State& state, bool drawn) {
   engine.Scenes().LoadScene("Game");
   engine.Frames(2);
   Water::GameControl& board = *Water::GameControl::Instance();
+  // Every bottle counts as reported to the step meter, so its reward popup never covers the board:
+  // the frame measured is the board and the HUD.
+  board.stepCount = static_cast<int>(board.bottleItems.size());
   // Logic alone: without a camera the frame builds no geometry at all.
   if (!drawn) engine.Graph().FindRoot("Main Camera")->SetActive(false);
   int inFlight = 0, frames = 0;

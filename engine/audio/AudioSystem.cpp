@@ -52,11 +52,17 @@ struct AudioSystem::Channel {
   bool loop = false;
 };
 
-AudioSystem::AudioSystem(bool silent) {
+AudioSystem::AudioSystem(bool silent) : silent_(silent) {
   Mix_Init(MIX_INIT_OGG);
+  if (silent) Open();
+}
+
+void AudioSystem::Open() {
+  if (tried_) return;
+  tried_ = true;
   std::string error;
-  open_ = silent ? OpenDevice("dummy", kDummyBufferFrames, error) : OpenDevice(nullptr, kBufferFrames, error);
-  if (!open_ && !silent) {
+  open_ = silent_ ? OpenDevice("dummy", kDummyBufferFrames, error) : OpenDevice(nullptr, kBufferFrames, error);
+  if (!open_ && !silent_) {
     Log::Debug("no sound device ({0}); sound plays on the dummy driver", error);
     open_ = OpenDevice("dummy", kDummyBufferFrames, error);
   }
@@ -118,6 +124,7 @@ int AudioSystem::FreeChannel() {
 }
 
 int AudioSystem::Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  Open();
   if (!open_) return -1;
   const int index = FreeChannel();
   if (index < 0) {

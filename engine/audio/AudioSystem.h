@@ -27,9 +27,16 @@ class AudioSystem {
   // The current App's, or null.
   static AudioSystem* Find();
 
-  bool IsOpen() const { return open_; }
+  // Both open the device first if it is not open yet.
+  bool IsOpen() {
+    Open();
+    return open_;
+  }
   // The SDL audio driver in use ("dummy", "pulseaudio", ...); empty when no device could be opened.
-  const std::string& Driver() const { return driver_; }
+  const std::string& Driver() {
+    Open();
+    return driver_;
+  }
 
   struct Playing {
     std::string clip;
@@ -54,6 +61,12 @@ class AudioSystem {
   void Release(int channel);
   int FreeChannel();
 
+  // The machine's device can take a tenth of a second to probe (more with no sound server), so it
+  // opens at the first sound rather than before the first frame; the dummy driver opens at once.
+  void Open();
+
+  bool silent_ = false;
+  bool tried_ = false;  // Open has run
   bool open_ = false;
   std::string driver_;
   std::vector<std::unique_ptr<Channel>> channels_;

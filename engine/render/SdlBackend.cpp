@@ -22,6 +22,15 @@ constexpr int kScaledIdleFrames = 30;
 // Enough for every size and tint a board or a screen of nine-sliced panels shows at once; beyond
 // it (a long scale tween) copies are scaled live.
 constexpr std::size_t kMaxScaledCopies = 1024;
+// The copies together hold at most this many screens of pixels: a popup's scale-in or a fade
+// passes through a new size or opacity every frame, and the oldest of those go first.
+constexpr std::size_t kScaledCopyScreens = 4;
+
+std::size_t CopyBytes(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
 
@@ -179,6 +188,23 @@ void SdlBackend::DropUploads() {
   uploads_.clear();
   for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
   scaled_.clear();
+  scaledBytes_ = 0;
+}
+
+bool SdlBackend::RoomForScaledCopy(std::size_t bytes) {
+  const std::size_t budget = kScaledCopyScreens * static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height()) * 4;
+  while (scaledBytes_ + bytes > budget) {
+    auto oldest = scaled_.end();
+    for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+      if (it->second.lastUsedFrame < frame_ && (oldest == scaled_.end() || it->second.lastUsedFrame < oldest->second.lastUsedFrame))
+        oldest = it;
+    }
+    if (oldest == scaled_.end()) return false;
+    scaledBytes_ -= CopyBytes(oldest->second.texture);
+    SDL_DestroyTexture(oldest->second.texture);
+    scaled_.erase(oldest);
+  }
+  return true;
 }
 
 std::size_t SdlBackend::ScaleKeyHash::operator()(const ScaleKey& k) const {
@@ -197,11 +223,14 @@ SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectang
   }
   if (it == scaled_.end() && scaled_.size() >= kMaxScaledCopies) return nullptr;
   if (it == scaled_.end()) {
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (!RoomForScaledCopy(bytes)) return nullptr;
     SDL_Texture* made =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     it = scaled_.emplace(key, Upload{made}).first;
+    scaledBytes_ += bytes;
   }
   Upload& copy = it->second;
   void* locked = nullptr;
@@ -287,6 +316,8 @@ void SdlBackend::BeginFrame(Color clear) {
     };
   };
   std::erase_if(uploads_, idleFor(kUploadIdleFrames));
+  for (const auto& [key, copy] : scaled_)
+    if (frame_ - copy.lastUsedFrame >= kScaledIdleFrames) scaledBytes_ -= CopyBytes(copy.texture);
   std::erase_if(scaled_, idleFor(kScaledIdleFrames));
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (surface_) {

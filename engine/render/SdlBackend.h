@@ -26,6 +26,8 @@ namespace engine::render {
 
 class SdlBackend : public RenderBackend {
  public:
+  // The pixels the scaled and tinted copies hold now, in bytes.
+  std::size_t ScaledCopyBytes() const { return scaledBytes_; }
   // A resizable window; nothing on failure, with the reason in `error`.
   static std::unique_ptr<SdlBackend> OpenWindow(const std::string& title, int width, int height, std::string& error,
                                                 WindowRenderer renderer = WindowRenderer::Auto);
@@ -110,6 +112,9 @@ class SdlBackend : public RenderBackend {
   // (0xAARRGGBB) come from a copy scaled and tinted once and kept while it is used (null when
   // there are too many or it cannot be made).
   Upload* ScaledCopy(const Texture& texture, const Rectangle& rect, int width, int height, std::uint32_t tint);
+  // Releases the copies used longest ago (never one used this frame) until `bytes` more fit the
+  // copies' memory budget; false when they cannot, and the picture is then drawn live.
+  bool RoomForScaledCopy(std::size_t bytes);
   struct ScaleKey {
     std::uint64_t texture;
     int sx, sy, sw, sh, width, height;
@@ -129,6 +134,7 @@ class SdlBackend : public RenderBackend {
   int frame_ = 0;
   std::unordered_map<std::uint64_t, Upload> uploads_;
   std::unordered_map<ScaleKey, Upload, ScaleKeyHash> scaled_;
+  std::size_t scaledBytes_ = 0;  // the pixels the copies hold
   struct Staging;  // SDL_Vertex buffer, reused between calls
   std::unique_ptr<Staging> staging_;
 };
