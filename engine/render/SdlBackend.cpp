@@ -24,7 +24,7 @@ constexpr int kScaledIdleFrames = 30;
 constexpr std::size_t kMaxScaledCopies = 1024;
 // The copies together hold at most this many screens of pixels: a popup's scale-in or a fade
 // passes through a new size or opacity every frame, and the oldest of those go first.
-constexpr std::size_t kScaledCopyScreens = 4;
+constexpr std::size_t kScaledCopyScreens = 3;
 
 std::size_t CopyBytes(SDL_Texture* texture) {
   int w = 0, h = 0;

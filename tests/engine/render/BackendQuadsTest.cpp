@@ -87,14 +87,14 @@ TEST_F(BackendQuadsTest, TheClipCutsCopiesGeometryAndFills) {
 }
 
 // A picture growing frame by frame (a popup's scale-in) makes a new copy every frame; the copies
-// stay within four screens of pixels, the oldest going first, and the picture still lands whole.
+// stay within three screens of pixels, the oldest going first, and the picture still lands whole.
 TEST_F(BackendQuadsTest, CopiesOfAGrowingPictureStayWithinTheirBudget) {
   const std::size_t screen = 200 * 200 * 4;
   for (int size = 20; size <= 200; size += 2) {
     backend->BeginFrame({0, 0, 0, 1});
     const Quad grown[] = {Upright(0, 0, static_cast<float>(size), static_cast<float>(size))};
     backend->DrawQuads(texture.get(), grown);
-    EXPECT_LE(backend->ScaledCopyBytes(), 4 * screen) << "at " << size;
+    EXPECT_LE(backend->ScaledCopyBytes(), 3 * screen) << "at " << size;
   }
   EXPECT_EQ(Look({{5, 5}, {95, 95}, {105, 105}, {195, 195}}), "rr##");
 }
