@@ -21,6 +21,8 @@
 #include "game/water/LevelMgr.h"
 #include "packages/resframe/ResMgr.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -56,6 +58,9 @@ class HeadlessRunner : public engine::ScriptRunner {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Big buffers (decoded pictures, scaled copies) go back to the system when freed instead of
+  // staying resident: glibc would otherwise raise this threshold past them after the first frees.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::string error;
   std::optional<Options> options = ParseOptions(argc, argv, error);
   if (!options) return Fail(kUsageError, error + "\n" + kUsage);
@@ -84,6 +89,9 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(assets)) return Fail(kUsageError, "no assets folder at " + assets.string());
   if (auto missing = Game::FirstMissingContent(assets))
     return Fail(kUsageError, "the assets folder " + assets.string() + " is not the game's: " + missing->string() + " is missing");
+
+  // The loading view's pictures decode on a worker while the save store and the window open.
+  std::unique_ptr<engine::render::PicturePrefetch> pictures = Game::PrefetchLoadingView(assets);
 
   // The data folder, held for the whole run, and the save store, before any window: one that
   // cannot be used stops the program and is left as it was.
@@ -114,6 +122,7 @@ int main(int argc, char** argv) {
   engineOptions.assets = assets;
   engineOptions.backend = std::move(backend);
   engineOptions.mute = options->mute;
+  engineOptions.pictures = std::move(pictures);
   engine::Engine engine(std::move(engineOptions));
   if (!options->levels.empty()) {
     std::vector<Water::Level> levels;

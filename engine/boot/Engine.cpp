@@ -37,7 +37,7 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
 
   render_ = &render::RenderSystem::Install(
       app_, options.backend ? std::move(options.backend) : std::make_unique<render::NullBackend>());
-  textures_ = &app_.AddService(std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures")));
+  textures_ = &app_.AddService(std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures"), std::move(options.pictures)));
   textures_->ResolveThrough(*assets_);
   audio::AudioSystem::Install(app_, app_.Options().headless || options.mute);
   app_.AddService(std::make_unique<audio::AudioClipLibrary>(assets_->Path("resources/Audio"))).ResolveThrough(*assets_);

@@ -5,6 +5,7 @@
 // store (the one given, which the caller opened and could report failing; in memory without one),
 // sound and the script commands.
 #include "engine/core/App.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/storage/SaveStore.h"
 
@@ -31,6 +32,7 @@ struct EngineOptions {
   std::unique_ptr<render::RenderBackend> backend{};  // null: the null backend
   bool mute = false;                                 // sound off (headless runs are always silent)
   std::unique_ptr<SaveStore> saves{};                // null: an in-memory store
+  std::unique_ptr<render::PicturePrefetch> pictures{};  // pictures of resources/Textures already decoding
 };
 
 class Engine {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -11,23 +10,26 @@
 namespace engine::render {
 namespace {
 
-bool FromSurface(SDL_Surface* loaded, Texture& into, std::string& error) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+bool FromSurface(SDL_Surface* loaded, Image& into, std::string& error) {
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
+                                                                       : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     error = SDL_GetError();
     return false;
   }
-  const int w = rgba->w;
-  const int h = rgba->h;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  into.width = rgba->w;
+  into.height = rgba->h;
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  into.rgba.clear();
+  into.rgba.reserve(row * static_cast<std::size_t>(rgba->h));
   SDL_LockSurface(rgba);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&pixels[static_cast<std::size_t>(y) * w * 4], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<std::size_t>(w) * 4);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    into.rgba.insert(into.rgba.end(), from, from + row);
+  }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  into.SetPixels(w, h, std::move(pixels));
   return true;
 }
 
@@ -63,7 +65,7 @@ struct VectorSink {
 
 }  // namespace
 
-bool DecodeImage(std::span<const std::uint8_t> bytes, Texture& into, std::string& error) {
+bool DecodeImage(std::span<const std::uint8_t> bytes, Image& into, std::string& error) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     error = "image file too large";
     return false;
@@ -81,7 +83,7 @@ bool DecodeImage(std::span<const std::uint8_t> bytes, Texture& into, std::string
   return FromSurface(loaded, into, error);
 }
 
-bool LoadImageFile(const std::filesystem::path& path, Texture& into, std::string& error) {
+bool ReadImageFile(const std::filesystem::path& path, Image& into, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open " + path.string();
@@ -92,6 +94,20 @@ bool LoadImageFile(const std::filesystem::path& path, Texture& into, std::string
     error = path.string() + ": " + error;
     return false;
   }
+  return true;
+}
+
+bool DecodeImage(std::span<const std::uint8_t> bytes, Texture& into, std::string& error) {
+  Image image;
+  if (!DecodeImage(bytes, image, error)) return false;
+  into.SetPixels(image.width, image.height, std::move(image.rgba));
+  return true;
+}
+
+bool LoadImageFile(const std::filesystem::path& path, Texture& into, std::string& error) {
+  Image image;
+  if (!ReadImageFile(path, image, error)) return false;
+  into.SetPixels(image.width, image.height, std::move(image.rgba));
   return true;
 }
 

@@ -14,6 +14,15 @@
 
 namespace engine::render {
 
+TextureLibrary::TextureLibrary(std::filesystem::path folder, std::unique_ptr<PicturePrefetch> started)
+    : folder_(std::move(folder)), prefetch_(std::move(started)) {}
+
+void TextureLibrary::PrefetchNamedIn(const nlohmann::json& data) {
+  if (!prefetch_) prefetch_ = std::make_unique<PicturePrefetch>(folder_);
+  for (const std::string& name : PicturePrefetch::NamesIn(data))
+    if (!textures_.contains(name)) prefetch_->Add(name);
+}
+
 TexturePtr TextureLibrary::MissingTexture() {
   auto texture = render::Texture::Create(2, 2);
   texture->Fill({1, 0, 1, 1});
@@ -25,7 +34,9 @@ TexturePtr TextureLibrary::GetTexture(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   auto texture = render::Texture::Create(0, 0);
   std::string error;
-  if (!LoadImageFile(folder_ / (name + ".png"), *texture, error)) {
+  if (auto decoded = prefetch_ ? prefetch_->Take(name) : std::nullopt) {
+    texture->SetPixels(decoded->width, decoded->height, std::move(decoded->rgba));
+  } else if (!LoadImageFile(folder_ / (name + ".png"), *texture, error)) {
     Log::Error("texture \"{0}\" could not be loaded ({1}); drawn magenta instead", name, error);
     texture = MissingTexture();
   }

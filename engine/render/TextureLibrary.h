@@ -3,11 +3,14 @@
 // sprite's pivot, pixels per unit and nine-slice border from "<folder>/<name>.json" beside it when
 // there is one ({"pivot": [x, y], "pixelsPerUnit": n, "border": [left, bottom, right, top]}).
 // A name that cannot be loaded is logged once and answered with a visible magenta stand-in.
+// Pictures asked for ahead (Prefetch...) decode on a worker thread and are taken from there.
+#include "engine/render/PicturePrefetch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -18,13 +21,18 @@ namespace engine::render {
 
 class TextureLibrary {
  public:
-  explicit TextureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // `started`, when given, is a prefetch of this folder already under way (begun before the
+  // window opened); otherwise one starts at the first Prefetch call.
+  explicit TextureLibrary(std::filesystem::path folder, std::unique_ptr<PicturePrefetch> started = nullptr);
 
   // Plugs textures, sprites and the built-in materials ("Sprite", "Fill") into `assets`.
   void ResolveThrough(Assets& assets);
 
   TexturePtr GetTexture(const std::string& name);
   SpritePtr GetSprite(const std::string& name);
+
+  // Starts decoding every picture that editor data `data` names and that is not loaded yet.
+  void PrefetchNamedIn(const nlohmann::json& data);
 
   static TexturePtr MissingTexture();
 
@@ -34,6 +42,7 @@ class TextureLibrary {
   std::filesystem::path folder_;
   std::map<std::string, TexturePtr, std::less<>> textures_;
   std::map<std::string, SpritePtr, std::less<>> sprites_;
+  std::unique_ptr<PicturePrefetch> prefetch_;
 };
 
 }  // namespace engine::render
