@@ -80,12 +80,9 @@ void PicturePrefetch::Work(std::stop_token stop) {
 }
 
 void PicturePrefetch::Decode(const std::string& name) {
-  const std::filesystem::path file = folder_ / (name + ".png");
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return;
   Image image;
   std::string fault;
-  if (!ReadImageFile(file, image, fault)) return;
+  if (!ReadImageFile(folder_ / (name + ".png"), image, fault)) return;
   std::lock_guard lock(mutex_);
   ready_.emplace(name, std::move(image));
 }
