@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -16,6 +17,9 @@ std::shared_ptr<const AudioClip> Decode(std::string name, SDL_RWops* rw, const s
     Log::Error("audio clip {0} cannot be read: {1}", where, SDL_GetError());
     return nullptr;
   }
+  // Clips decode to the mixer's format, so the device opens first (at the first clip, not the first
+  // sound: a clip read ahead would otherwise fail, and then never play).
+  if (AudioSystem* system = AudioSystem::Find()) system->IsOpen();
   if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
     SDL_RWclose(rw);
     Log::Error("audio clip {0} cannot be decoded: no audio device is open", where);

@@ -200,7 +200,8 @@ TEST_F(AudioSourceTest, EditorDataNamesShippedClipsAndPlaysOnAwake) {
 namespace {
 
 // A machine with a sound device (SDL's file-writing "disk" driver stands in for one): a windowed
-// run plays on it, a muted or headless one on the dummy driver whatever the machine has.
+// run plays on it, a muted or headless one on the dummy driver whatever the machine has. A clip
+// read before any sound has played opens the device to decode.
 TEST(AudioDeviceTest, MutedAndHeadlessRunsNeverOpenTheMachinesDevice) {
   testsupport::TempDir tmp;
   testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
@@ -214,6 +215,7 @@ TEST(AudioDeviceTest, MutedAndHeadlessRunsNeverOpenTheMachinesDevice) {
     options.app.headless = c.headless;
     options.mute = c.mute;
     Engine engine(std::move(options));
+    EXPECT_TRUE(AudioClip::FromMemory("ahead", Wav(AudioClip::kRate, 1, 100))) << "headless " << c.headless;
     EXPECT_EQ(AudioSystem::Find()->Driver(), c.driver) << "headless " << c.headless << ", mute " << c.mute;
   }
 }
