@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstring>
 
 namespace engine::audio {
 namespace {
@@ -30,17 +29,26 @@ std::shared_ptr<const AudioClip> Decode(std::string name, SDL_RWops* rw, const s
     Log::Error("audio clip {0} cannot be decoded: {1}", where, Mix_GetError());
     return nullptr;
   }
-  std::vector<std::int16_t> samples(chunk->alen / sizeof(std::int16_t));
-  std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
-  Mix_FreeChunk(chunk);
-  return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
+  // The clip keeps the decoder's buffer rather than a copy: the music alone is 6 MB of samples.
+  std::shared_ptr<const void> owner(chunk, Mix_FreeChunk);
+  const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(chunk->abuf),
+                                              chunk->alen / sizeof(std::int16_t));
+  return std::make_shared<const AudioClip>(std::move(name), std::move(owner), samples);
 }
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {
-  samples_.resize(Frames() * kChannels);
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples) : name_(std::move(name)) {
+  auto held = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+  samples_ = WholeFrames(*held);
+  owner_ = std::move(held);
+}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const void> owner, std::span<const std::int16_t> samples)
+    : name_(std::move(name)), owner_(std::move(owner)), samples_(WholeFrames(samples)) {}
+
+std::span<const std::int16_t> AudioClip::WholeFrames(std::span<const std::int16_t> samples) {
+  return samples.first(samples.size() / kChannels * kChannels);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromMemory(std::string name, std::span<const std::uint8_t> bytes) {

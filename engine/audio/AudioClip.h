@@ -17,6 +17,8 @@ class AudioClip {
   static constexpr int kChannels = 2;
 
   AudioClip(std::string name, std::vector<std::int16_t> samples);
+  // Samples that `owner` holds (a decoder's buffer), used where they are.
+  AudioClip(std::string name, std::shared_ptr<const void> owner, std::span<const std::int16_t> samples);
 
   // Decoding needs the open audio device (the mixer converts to its own format). A clip that
   // cannot be read or decoded is logged and gives nothing.
@@ -32,8 +34,12 @@ class AudioClip {
   double Length() const { return static_cast<double>(Frames()) / kRate; }
 
  private:
+  // `samples` without a last, incomplete frame.
+  static std::span<const std::int16_t> WholeFrames(std::span<const std::int16_t> samples);
+
   std::string name_;
-  std::vector<std::int16_t> samples_;
+  std::shared_ptr<const void> owner_;
+  std::span<const std::int16_t> samples_;
 };
 
 }  // namespace engine::audio

@@ -39,6 +39,8 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
       app_, options.backend ? std::move(options.backend) : std::make_unique<render::NullBackend>());
   textures_ = &app_.AddService(std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures"), std::move(options.pictures)));
   textures_->ResolveThrough(*assets_);
+  // Every five seconds at 60 frames a second.
+  textures_->ReleaseUnusedEvery(app_.Loop(), 300);
   audio::AudioSystem::Install(app_, app_.Options().headless || options.mute);
   app_.AddService(std::make_unique<audio::AudioClipLibrary>(assets_->Path("resources/Audio"))).ResolveThrough(*assets_);
   scripts_ = &app_.AddService(std::make_unique<ScriptRegistry>());

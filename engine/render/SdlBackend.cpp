@@ -15,7 +15,7 @@ namespace engine::render {
 namespace {
 
 // Uploads idle for this many frames are released; a live texture is simply uploaded again.
-constexpr int kUploadIdleFrames = 300;
+constexpr int kUploadIdleFrames = 120;
 // Scaled copies go sooner: a scale or fade tween leaves one behind for every size and opacity it
 // passed through, and a picture shown again is only scaled again.
 constexpr int kScaledIdleFrames = 30;

@@ -1,5 +1,6 @@
 #include "engine/render/TextureLibrary.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Material.h"
@@ -16,6 +17,26 @@ namespace engine::render {
 
 TextureLibrary::TextureLibrary(std::filesystem::path folder, std::unique_ptr<PicturePrefetch> started)
     : folder_(std::move(folder)), prefetch_(std::move(started)) {}
+
+TextureLibrary::~TextureLibrary() {
+  if (loop_) loop_->RemoveHook(hook_);
+}
+
+std::size_t TextureLibrary::ReleaseUnused() {
+  std::erase_if(sprites_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  return std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureLibrary::ReleaseUnusedEvery(FrameLoop& loop, int frames) {
+  if (loop_) loop_->RemoveHook(hook_);
+  loop_ = &loop;
+  // The loop runs copies of its hooks: the count lives here.
+  hook_ = loop.AddHook(FramePhase::Destroy, [this, frames] {
+    if (++framesSinceRelease_ < frames) return;
+    framesSinceRelease_ = 0;
+    ReleaseUnused();
+  });
+}
 
 void TextureLibrary::PrefetchNamedIn(const nlohmann::json& data) {
   if (!prefetch_) prefetch_ = std::make_unique<PicturePrefetch>(folder_);

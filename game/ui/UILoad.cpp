@@ -1,6 +1,5 @@
 #include "game/ui/UILoad.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureLibrary.h"
@@ -13,7 +12,7 @@
 #include "game/core/ServerMgr.h"
 #include "game/core/Transition.h"
 #include "game/water/LevelMgr.h"
-#include "packages/common/ABTypePath.h"
+#include "packages/common/AudioMgr.h"
 #include "packages/common/TBL_Audio.h"
 #include "packages/common/UITextPro.h"
 #include "packages/resframe/ResMgr.h"
@@ -53,7 +52,7 @@ engine::Routine UILoad::ReadAheadIE() {
   for (const auto& [key, data] : Common::Table::TBL_Audio::Instance().GetDic()) clips.push_back(data.name);
   for (const std::string& clip : clips) {
     co_await engine::WaitForEndOfFrame{};
-    MarlResFrame::Mgr::ResMgr::LoadAb<engine::audio::AudioClip>(Common::ABTypePath::Audio, clip);
+    Common::AudioMgr::LoadAudio(clip);
   }
 }
 
@@ -112,7 +111,13 @@ void UILoad::LoadGameScene() {
   if (!isLoadEnd) return;
   // The host hears "EnterGame" here once the native bridge is plugged in.
   engine::Log::Debug("LoadGameScene");
-  Wait(kEnterWait, [this] { Transition::LoadScene(SceneType::Game, [this] { Close(); }, kFadeSeconds, true); });
+  // Shown once a run: once closed, the view goes, and with it the hold on its large pictures.
+  Wait(kEnterWait, [this] {
+    Transition::LoadScene(SceneType::Game, [this] {
+      Close();
+      Destroy();
+    }, kFadeSeconds, true);
+  });
 }
 
 void UILoad::OnClose() { GameModel::Instance().UnRegisterDataUpdate(this); }

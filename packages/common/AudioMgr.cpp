@@ -108,11 +108,13 @@ void AudioMgr::EnsureHost() {
 }
 
 void AudioMgr::LoadAudio() {
+  for (const std::string& name : GetClipNames()) LoadAudio(name);
+}
+
+void AudioMgr::LoadAudio(const std::string& clipName) {
   State& state = Audio();
-  for (const std::string& name : GetClipNames()) {
-    if (state.audioClip.contains(name)) continue;
-    if (auto clip = LoadClip(name)) state.audioClip.emplace(name, std::move(clip));
-  }
+  if (state.audioClip.contains(clipName)) return;
+  if (auto clip = LoadClip(clipName)) state.audioClip.emplace(clipName, std::move(clip));
 }
 
 std::shared_ptr<const AudioClip> AudioMgr::LoadClip(const std::string& clipName) {

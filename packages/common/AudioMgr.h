@@ -57,6 +57,9 @@ class AudioMgr : public engine::Component {
   static std::int64_t GetAudioNowTime();
   // Passes the length on to the Common facade when vibration is on.
   static void Vibrate(std::int32_t l);
+  // Loads clip `clipName` of the audio table into the players' set unless it is there already:
+  // the loading view reads them ahead, one a frame, so the first music does not wait on decoding.
+  static void LoadAudio(const std::string& clipName);
 
  private:
   struct State;

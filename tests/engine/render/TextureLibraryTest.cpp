@@ -1,3 +1,4 @@
+#include "engine/boot/Engine.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PicturePrefetch.h"
 #include "engine/render/TextureLibrary.h"
@@ -16,7 +17,7 @@ using nlohmann::json;
 
 namespace {
 
-class PicturePrefetchTest : public ::testing::Test {
+class TextureLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(dir.Path() / "UI");
@@ -49,7 +50,7 @@ class PicturePrefetchTest : public ::testing::Test {
                  {"name": "Bad", "components": [{"type": "Image", "sprite": "Broken"}]}]})");
 };
 
-TEST_F(PicturePrefetchTest, PicturesNamedInEditorDataAreDecodedOnceAndTakenOnce) {
+TEST_F(TextureLibraryTest, PicturesNamedInEditorDataAreDecodedOnceAndTakenOnce) {
   std::vector<std::string> names = PicturePrefetch::NamesIn(view);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Bad", "Broken", "Icon", "Image", "Label", "Plain", "Root", "Text", "UI/Icon"}));
@@ -70,7 +71,7 @@ TEST_F(PicturePrefetchTest, PicturesNamedInEditorDataAreDecodedOnceAndTakenOnce)
   EXPECT_EQ(prefetch.Waiting(), 1u);
 }
 
-TEST_F(PicturePrefetchTest, TheLibraryTakesWhatWasDecodedAheadAndQueuesNothingItHolds) {
+TEST_F(TextureLibraryTest, TheLibraryTakesWhatWasDecodedAheadAndQueuesNothingItHolds) {
   auto started = std::make_unique<PicturePrefetch>(dir.Path());
   PicturePrefetch& prefetch = *started;
   TextureLibrary library(dir.Path(), std::move(started));
@@ -86,7 +87,28 @@ TEST_F(PicturePrefetchTest, TheLibraryTakesWhatWasDecodedAheadAndQueuesNothingIt
   EXPECT_EQ(library.GetTexture("Broken")->Width(), 2);
 }
 
-TEST_F(PicturePrefetchTest, StopsWithWorkStillQueued) {
+TEST_F(TextureLibraryTest, PicturesNobodyHoldsAreDroppedAndLoadAgain) {
+  TextureLibrary library(dir.Path());
+  const TexturePtr held = library.GetTexture("Plain");
+  std::weak_ptr<const Texture> dropped = library.GetTexture("UI/Icon");
+  std::weak_ptr<const Sprite> droppedSprite = library.GetSprite("UI/Icon");
+  EXPECT_EQ(library.ReleaseUnused(), 1u);
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_TRUE(droppedSprite.expired());
+  EXPECT_EQ(library.GetTexture("Plain"), held);
+  EXPECT_EQ(library.GetTexture("UI/Icon")->Pixels(), Decoded(dir.Path() / "UI/Icon.png"));
+}
+
+TEST(TextureLibraryFrames, TheEnginesLibraryReleasesEveryFiveSeconds) {
+  engine::Engine engine;
+  std::weak_ptr<const Texture> band = engine.Textures().GetTexture("Band");
+  engine.GetApp().Loop().RunFixed(299, 1.0 / 60);
+  EXPECT_FALSE(band.expired()) << "held until the next release";
+  engine.GetApp().Loop().RunFixed(1, 1.0 / 60);
+  EXPECT_TRUE(band.expired());
+}
+
+TEST_F(TextureLibraryTest, StopsWithWorkStillQueued) {
   auto prefetch = std::make_unique<PicturePrefetch>(dir.Path());
   for (int i = 0; i < 200; ++i) prefetch->Add(i % 2 ? "Plain" : "Missing" + std::to_string(i));
   prefetch.reset();
