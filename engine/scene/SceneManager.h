@@ -47,11 +47,8 @@ class SceneManager {
   // The end of the frame: reads pending loads and activates at most one scene.
   void Advance();
 
-  // The data of scene `name`: what AddScene gave, else its file; a missing or damaged file is
-  // logged and reads as an empty scene.
-  nlohmann::json Read(const std::string& name) const;
-
  private:
+  nlohmann::json Read(const std::string& name) const;
   void Activate(const std::string& name, const nlohmann::json& data);
 
   App& app_;

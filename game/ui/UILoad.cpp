@@ -3,12 +3,10 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureLibrary.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameModel.h"
-#include "game/core/SceneType.h"
 #include "game/core/ServerMgr.h"
 #include "game/core/Transition.h"
 #include "game/water/LevelMgr.h"
@@ -43,11 +41,9 @@ engine::Routine UILoad::ReadAheadIE() {
   co_await engine::WaitForEndOfFrame{};
   Water::LevelMgr::Instance();
   co_await engine::WaitForEndOfFrame{};
-  // The board's and the HUD's pictures decode on a worker while the bar fills.
-  auto& textures = engine::App::Current().Service<engine::render::TextureLibrary>();
-  textures.PrefetchNamedIn(engine::SceneManager::Current().Read(std::string(SceneTypeName(SceneType::Game))));
+  // The HUD's pictures decode on a worker while the bar fills.
   if (auto hud = MarlResFrame::Mgr::ResMgr::LoadAb<engine::Template>(MarlResFrame::Mgr::ABType::UI, "UIGame"))
-    textures.PrefetchNamedIn(hud->Json());
+    engine::App::Current().Service<engine::render::TextureLibrary>().PrefetchNamedIn(hud->Json());
   std::vector<std::string> clips;
   for (const auto& [key, data] : Common::Table::TBL_Audio::Instance().GetDic()) clips.push_back(data.name);
   for (const std::string& clip : clips) {

@@ -9,6 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
@@ -67,7 +68,9 @@ void GameControl::OnDestroy() {
 
 void GameControl::Start() {
   int level = GamePrefs::Instance().CurLevel();
-  if (bgImg && !bgTexs.empty()) bgImg->sprite = std::const_pointer_cast<engine::render::Sprite>(Cycle(bgTexs, level));
+  if (bgImg && !bgTexs.empty())
+    bgImg->sprite = std::const_pointer_cast<engine::render::Sprite>(
+        engine::Assets::Current().Resolve<engine::render::Sprite>(Cycle(bgTexs, level)));
   if (bottleTemplates.empty()) {
     engine::Log::Error("GameControl: no bottle templates; the board stays empty");
     return;

@@ -81,7 +81,9 @@ class GameControl : public engine::Component {
   std::vector<engine::Color> colors;  // editor-set
   std::vector<WithdrawData> withdrawDatas;
   int stepCount = 0;
-  std::vector<std::shared_ptr<const engine::render::Sprite>> bgTexs;  // editor-set
+  // Editor-set: the backgrounds by sprite name, in turn by level; only the board's own is loaded
+  // (each is a 720 x 1280 picture).
+  std::vector<std::string> bgTexs;
   engine::render::SpriteRenderer* bgImg = nullptr;                     // editor-set
 
   static constexpr int kWinVibration = 150;  // the length of the vibration a win sends

@@ -18,7 +18,7 @@ void RegisterPuzzleComponents(engine::ComponentRegistry& registry) {
     f.Asset("fillMat", c.fillMat);
     f.Read("gapY", c.gapY);
     f.Read("colors", c.colors);
-    f.AssetList("bgTexs", c.bgTexs);
+    f.Read("bgTexs", c.bgTexs);
     f.ComponentRef("bgImg", c.bgImg);
   });
   registry.Register<BottleItem>("BottleItem", [](BottleItem& c, engine::FieldReader& f) {

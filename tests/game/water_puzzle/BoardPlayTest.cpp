@@ -1,5 +1,7 @@
 #include "PuzzleFixture.h"
 
+#include "engine/render/TextureLibrary.h"
+#include "game/core/GamePrefs.h"
 #include "game/water/BoardLayout.h"
 
 using puzzle_test::PuzzleFixture;
@@ -155,5 +157,21 @@ TEST_F(PuzzleFixture, APressOverABottleOnScreenLiftsThatBottle) {
     engine_.GetInput().QueuePointerUp(screen.XY());
     engine_.Frame();
     Settle();
+  }
+}
+
+// The scene names four backgrounds, in turn by level; each board loads only its own, and the one
+// before goes at the next release of pictures nobody holds.
+TEST_F(PuzzleFixture, EachBoardLoadsOnlyTheBackgroundItShows) {
+  const std::vector<std::string> shown{"Bg_Lagoon", "Bg_Sunset", "Bg_Night", "Bg_Meadow", "Bg_Lagoon"};
+  std::weak_ptr<const engine::render::Texture> before;
+  for (int level = 1; level <= 5; ++level) {
+    GamePrefs::Instance().SetCurLevel(level);
+    StartBoard({{0, 0, 0, 0}, {}});
+    engine_.Textures().ReleaseUnused();
+    EXPECT_TRUE(before.expired()) << "level " << level;
+    const engine::render::TexturePtr& background = Board()->bgImg->sprite->texture;
+    EXPECT_EQ(background->Name(), shown[static_cast<std::size_t>(level - 1)]);
+    before = background;
   }
 }
