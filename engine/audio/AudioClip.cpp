@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-
 namespace engine::audio {
 namespace {
 

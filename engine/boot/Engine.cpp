@@ -37,7 +37,8 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
 
   render_ = &render::RenderSystem::Install(
       app_, options.backend ? std::move(options.backend) : std::make_unique<render::NullBackend>());
-  textures_ = &app_.AddService(std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures"), std::move(options.pictures)));
+  textures_ = &app_.AddService(
+      std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures"), std::move(options.pictures)));
   textures_->ResolveThrough(*assets_);
   // Every five seconds at 60 frames a second.
   textures_->ReleaseUnusedEvery(app_.Loop(), 300);

@@ -28,10 +28,10 @@ class TextureLibrary;
 
 struct EngineOptions {
   AppOptions app{};
-  std::filesystem::path assets{};                    // empty: the assets folder next to the source tree
-  std::unique_ptr<render::RenderBackend> backend{};  // null: the null backend
-  bool mute = false;                                 // sound off (headless runs are always silent)
-  std::unique_ptr<SaveStore> saves{};                // null: an in-memory store
+  std::filesystem::path assets{};                       // empty: the assets folder next to the source tree
+  std::unique_ptr<render::RenderBackend> backend{};     // null: the null backend
+  bool mute = false;                                    // sound off (headless runs are always silent)
+  std::unique_ptr<SaveStore> saves{};                   // null: an in-memory store
   std::unique_ptr<render::PicturePrefetch> pictures{};  // pictures of resources/Textures already decoding
 };
 

@@ -3,7 +3,7 @@
 // sprite's pivot, pixels per unit and nine-slice border from "<folder>/<name>.json" beside it when
 // there is one ({"pivot": [x, y], "pixelsPerUnit": n, "border": [left, bottom, right, top]}).
 // A name that cannot be loaded is logged once and answered with a visible magenta stand-in.
-// Pictures asked for ahead (Prefetch...) decode on a worker thread and are taken from there. A
+// Pictures asked for ahead (PrefetchNamedIn) decode on a worker thread and are taken from there. A
 // picture nothing holds any more is dropped now and then (ReleaseUnused), to load again if asked.
 #include "engine/render/PicturePrefetch.h"
 #include "engine/render/Sprite.h"
@@ -24,7 +24,7 @@ namespace engine::render {
 class TextureLibrary {
  public:
   // `started`, when given, is a prefetch of this folder already under way (begun before the
-  // window opened); otherwise one starts at the first Prefetch call.
+  // window opened); otherwise one starts at the first PrefetchNamedIn.
   explicit TextureLibrary(std::filesystem::path folder, std::unique_ptr<PicturePrefetch> started = nullptr);
   ~TextureLibrary();
   TextureLibrary(const TextureLibrary&) = delete;

@@ -33,7 +33,8 @@ class TextureLibraryTest : public ::testing::Test {
   }
   // The worker's pace is its own: wait (boundedly) until `count` pictures are decoded.
   static void WaitFor(PicturePrefetch& prefetch, std::size_t count) {
-    for (int i = 0; i < 1000 && prefetch.Waiting() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 1000 && prefetch.Waiting() < count; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(prefetch.Waiting(), count);
   }
   static std::vector<std::uint8_t> Decoded(const std::filesystem::path& file) {
@@ -53,7 +54,8 @@ class TextureLibraryTest : public ::testing::Test {
 TEST_F(TextureLibraryTest, PicturesNamedInEditorDataAreDecodedOnceAndTakenOnce) {
   std::vector<std::string> names = PicturePrefetch::NamesIn(view);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"Bad", "Broken", "Icon", "Image", "Label", "Plain", "Root", "Text", "UI/Icon"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Bad", "Broken", "Icon", "Image", "Label", "Plain", "Root", "Text", "UI/Icon"}));
   PicturePrefetch prefetch(dir.Path());
   for (const std::string& name : PicturePrefetch::NamesIn(view)) prefetch.Add(name);
   prefetch.Add("Plain");
