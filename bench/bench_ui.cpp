@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/mgr/GameSetup.h"
 #include "game/ui/UISample.h"
-#include "packages/common/UIText.h"
+#include "packages/common/widgets/UIText.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The player's saved progress: current level, step meter, the three balances and the first-win
 // marker, each read from and written to the save store on every access under "Water" + name.
-#include "packages/common/BaseGamePrefs.h"
+#include "packages/common/model/BaseGamePrefs.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/core/LazyInstance.h"
 #include "engine/net/WebClient.h"
 #include "engine/script/ScriptRegistry.h"
-#include "packages/common/TimeMgr.h"
+#include "packages/common/time/TimeMgr.h"
 #include "packages/platform/AB_Interstitial.h"
 
 #include <cmath>

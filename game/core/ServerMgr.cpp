@@ -1,7 +1,7 @@
 #include "game/core/ServerMgr.h"
 
 #include "game/core/GameModel.h"
-#include "packages/common/TimeMgr.h"
+#include "packages/common/time/TimeMgr.h"
 
 std::shared_ptr<Common::Promise<bool>> ServerMgr::SyncNewTime(bool isLocalTime) {
   auto promise = BaseWebControl::SyncNewTime(ServerUrl(kTimeRow), isLocalTime);

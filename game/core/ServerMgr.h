@@ -3,7 +3,7 @@
 // content below the content server's address, and plain GET and form POST.
 #include "engine/net/WebClient.h"
 #include "game/tbl/TBL_Server.h"
-#include "packages/common/BaseWebControl.h"
+#include "packages/common/time/BaseWebControl.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 // goes to the game's own store or manager; operations whose manager the game does not have yet
 // answer as the holders' defaults do (a rewarded ad is granted at once, an interstitial answers
 // true, the country is "US").
-#include "packages/common/IAppFace.h"
+#include "packages/common/model/IAppFace.h"
 #include "packages/exchange/IAppFace.h"
 #include "packages/platform/AdInterstitialType.h"
 #include "packages/platform/AdRewardedType.h"

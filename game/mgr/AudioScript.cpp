@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/script/ScriptRegistry.h"
-#include "packages/common/AudioMgr.h"
+#include "packages/common/audio/AudioMgr.h"
 
 namespace Game {
 

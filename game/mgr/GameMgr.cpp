@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/mgr/AppFaceMgr.h"
 #include "game/tbl/GameTables.h"
-#include "packages/common/AudioMgr.h"
+#include "packages/common/audio/AudioMgr.h"
 #include "packages/platform/AB_Interstitial.h"
 
 GameMgr::~GameMgr() {

@@ -21,7 +21,7 @@
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
-#include "packages/common/CommonSettings.h"
+#include "packages/common/util/CommonSettings.h"
 #include "packages/resframe/ResFrameComponents.h"
 #include "packages/resframe/UIMgr.h"
 #include "packages/resframe/UIScript.h"

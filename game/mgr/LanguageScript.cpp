@@ -2,8 +2,8 @@
 
 #include "engine/core/LazyInstance.h"
 #include "engine/script/ScriptRegistry.h"
-#include "packages/common/LanguageChoice.h"
-#include "packages/common/TBL_Language.h"
+#include "packages/common/language/LanguageChoice.h"
+#include "packages/common/language/TBL_Language.h"
 #include "packages/exchange/TBL_Exchange_Language.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #pragma once
 // Card rewards by card stage ("TBL_RewardCard"): how many cards a card reward pays.
-#include "packages/common/TBL_CfgMgr.h"
-#include "packages/common/TBL_DataKey.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/table/TBL_DataKey.h"
 
 #include <cstdint>
 #include <string>

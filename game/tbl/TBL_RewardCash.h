@@ -3,8 +3,8 @@
 // (1 + r) x 3 x level_cash_base with r drawn from +-level_cash_random, and its ad bonus ratio is
 // drawn from [level_reward_plus_min, level_reward_plus_max]; the process_ columns price the step
 // reward the same way.
-#include "packages/common/TBL_CfgMgr.h"
-#include "packages/common/TBL_DataKey.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/table/TBL_DataKey.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // Which currency the step reward pays, by cash stage ("TBL_RewardType"). Every step reward pays
 // cash: GetRewardType does not consult the table.
 #include "game/tbl/RewardType.h"
-#include "packages/common/TBL_CfgMgr.h"
-#include "packages/common/TBL_DataKey.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/table/TBL_DataKey.h"
 
 #include <cstdint>
 #include <string>

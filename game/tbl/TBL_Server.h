@@ -2,8 +2,8 @@
 // The game's web addresses ("TBL_Server"): row 1 the base of content fetched by name, row 2 the
 // time service, row 3 the page the settings' link opens. Each row's address is also a setting
 // ("abUrl", "timeUrl", "linkUrl") whose default is the table's value.
-#include "packages/common/TBL_CfgMgr.h"
-#include "packages/common/TBL_DataKey.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/table/TBL_DataKey.h"
 
 #include <cstdint>
 #include <string>

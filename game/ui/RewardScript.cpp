@@ -7,7 +7,7 @@
 #include "game/ui/UIFly.h"
 #include "game/ui/UIStep.h"
 #include "game/ui/UIWin.h"
-#include "packages/common/AppFace.h"
+#include "packages/common/model/AppFace.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <nlohmann/json.hpp>

@@ -6,7 +6,7 @@
 // undo buttons.
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "packages/common/BaseModelEvent.h"
+#include "packages/common/model/BaseModelEvent.h"
 #include "game/water/BoardHud.h"
 #include "packages/resframe/UIBase.h"
 

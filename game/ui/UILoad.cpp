@@ -10,9 +10,9 @@
 #include "game/core/ServerMgr.h"
 #include "game/core/Transition.h"
 #include "game/water/LevelMgr.h"
-#include "packages/common/AudioMgr.h"
-#include "packages/common/TBL_Audio.h"
-#include "packages/common/UITextPro.h"
+#include "packages/common/audio/AudioMgr.h"
+#include "packages/common/audio/TBL_Audio.h"
+#include "packages/common/widgets/UITextPro.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // signals. When the bar is full it tells the host the game is entered and fades into the game
 // scene, closing itself once the new scene is loaded.
 #include "engine/core/Routine.h"
-#include "packages/common/BaseModelEvent.h"
+#include "packages/common/model/BaseModelEvent.h"
 #include "packages/resframe/UIBase.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "game/ui/UINetError.h"
 
 #include "game/core/ServerMgr.h"
-#include "packages/common/UIButton.h"
+#include "packages/common/widgets/UIButton.h"
 
 namespace GameUI {
 

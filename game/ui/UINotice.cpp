@@ -2,8 +2,8 @@
 
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
-#include "packages/common/AppFace.h"
-#include "packages/common/UIText.h"
+#include "packages/common/model/AppFace.h"
+#include "packages/common/widgets/UIText.h"
 
 namespace GameUI {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "packages/common/UIButton.h"
-#include "packages/common/UIText.h"
+#include "packages/common/widgets/UIButton.h"
+#include "packages/common/widgets/UIText.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "engine/core/Browser.h"
 #include "game/tbl/TBL_Server.h"
-#include "packages/common/AudioMgr.h"
-#include "packages/common/UIButton.h"
+#include "packages/common/audio/AudioMgr.h"
+#include "packages/common/widgets/UIButton.h"
 
 #include <fmt/format.h>
 

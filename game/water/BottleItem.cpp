@@ -14,7 +14,7 @@
 #include "game/water/BottleColorItem.h"
 #include "game/water/GameControl.h"
 #include "game/water/PourRules.h"
-#include "packages/common/AudioMgr.h"
+#include "packages/common/audio/AudioMgr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,10 +18,10 @@
 #include "game/water/BoardLayout.h"
 #include "game/water/BottleItem.h"
 #include "game/water/LevelMgr.h"
-#include "packages/common/AppFace.h"
-#include "packages/common/AudioMgr.h"
-#include "packages/common/CameraMgr.h"
-#include "packages/common/Utils.h"
+#include "packages/common/model/AppFace.h"
+#include "packages/common/audio/AudioMgr.h"
+#include "packages/common/camera/CameraMgr.h"
+#include "packages/common/util/Utils.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "game/water/LevelCheck.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
-#include "packages/common/TextScrambler.h"
+#include "packages/common/util/TextScrambler.h"
 
 #include <fstream>
 #include <sstream>

@@ -4,7 +4,7 @@
 #include "game/core/GamePrefs.h"
 #include "game/water/BottleItem.h"
 #include "game/water/GameControl.h"
-#include "packages/common/CameraMgr.h"
+#include "packages/common/camera/CameraMgr.h"
 
 #include <string>
 

@@ -2,14 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiFields.h"
-#include "packages/common/CameraMgr.h"
-#include "packages/common/Cam_BoundsAnchors.h"
-#include "packages/common/LanguageItem.h"
-#include "packages/common/UIBgAdapter.h"
-#include "packages/common/UIButton.h"
-#include "packages/common/UIImage.h"
-#include "packages/common/UIText.h"
-#include "packages/common/UITextPro.h"
+#include "packages/common/camera/CameraMgr.h"
+#include "packages/common/camera/Cam_BoundsAnchors.h"
+#include "packages/common/language/LanguageItem.h"
+#include "packages/common/widgets/UIBgAdapter.h"
+#include "packages/common/widgets/UIButton.h"
+#include "packages/common/widgets/UIImage.h"
+#include "packages/common/widgets/UIText.h"
+#include "packages/common/widgets/UITextPro.h"
 
 namespace Common {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/LazyInstance.h"
 #include "engine/render/Texture.h"
-#include "packages/common/AppFace.h"
-#include "packages/common/DecimalText.h"
-#include "packages/common/TextFormat.h"
-#include "packages/common/Utils.h"
+#include "packages/common/model/AppFace.h"
+#include "packages/common/util/DecimalText.h"
+#include "packages/common/util/TextFormat.h"
+#include "packages/common/util/Utils.h"
 #include "packages/exchange/TBL_Exchange_Language.h"
 
 namespace Exchange {

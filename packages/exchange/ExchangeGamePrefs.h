@@ -2,7 +2,7 @@
 // Each prize's saved progress, under "ExchangeGamePrefs" + accessor name + prize key (the state of
 // prize 7 is "ExchangeGamePrefsExchangeStateType7"). Every accessor takes (key, isSave, value):
 // with isSave it stores value first; it always answers the stored value, or the default.
-#include "packages/common/BaseGamePrefs.h"
+#include "packages/common/model/BaseGamePrefs.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "packages/exchange/TBL_CardRes.h"
 
-#include "packages/common/Utils.h"
+#include "packages/common/util/Utils.h"
 
 namespace Exchange::Table {
 

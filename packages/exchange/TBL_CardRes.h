@@ -2,8 +2,8 @@
 // The card pictures ("TBL_CardRes"): one record per card number holding a picture file as Base64
 // text. A picture is decoded on first use and kept.
 #include "engine/render/Sprite.h"
-#include "packages/common/TBL_CfgMgr.h"
-#include "packages/common/TBL_DataKey.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/table/TBL_DataKey.h"
 
 #include <cstdint>
 #include <map>

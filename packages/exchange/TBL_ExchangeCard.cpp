@@ -1,6 +1,6 @@
 #include "packages/exchange/TBL_ExchangeCard.h"
 
-#include "packages/common/Utils.h"
+#include "packages/common/util/Utils.h"
 #include "packages/exchange/ExchangeGamePrefs.h"
 #include "packages/exchange/ExchangeStateType.h"
 #include "packages/exchange/TBL_CardRes.h"

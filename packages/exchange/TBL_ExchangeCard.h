@@ -2,8 +2,8 @@
 // The prizes of the exchange ("TBL_ExchangeCard"), each priced in one balance, and the lookups
 // over them and their saved progress.
 #include "engine/render/Sprite.h"
-#include "packages/common/TBL_CfgMgr.h"
-#include "packages/common/TBL_DataKey.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/table/TBL_DataKey.h"
 #include "packages/exchange/Exchange_MoneyType.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 // The currency of each country ("TBL_ExchangeCurrency"). At load the row of the host's country
 // code is chosen (exact match), else the first row; amounts in base units are shown in it.
-#include "packages/common/TBL_CfgMgr.h"
-#include "packages/common/TBL_DataKey.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/table/TBL_DataKey.h"
 
 #include <cstdint>
 #include <string>

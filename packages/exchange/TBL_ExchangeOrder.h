@@ -1,7 +1,7 @@
 #pragma once
 // The pacing of the delivery queue ("TBL_ExchangeOrder"), rows in order of stage, largest first.
-#include "packages/common/TBL_CfgMgr.h"
-#include "packages/common/TBL_DataKey.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/table/TBL_DataKey.h"
 
 #include <cstdint>
 #include <string>

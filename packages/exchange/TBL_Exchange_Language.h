@@ -1,9 +1,9 @@
 #pragma once
 // The prize exchange's texts in 14 languages, one record per key ("TBL_Exchange_Language").
-#include "packages/common/LanguageColumns.h"
-#include "packages/common/LanguageTable.h"
-#include "packages/common/TBL_DataKey.h"
-#include "packages/common/TBL_LangaugeType.h"
+#include "packages/common/language/LanguageColumns.h"
+#include "packages/common/language/LanguageTable.h"
+#include "packages/common/table/TBL_DataKey.h"
+#include "packages/common/language/TBL_LangaugeType.h"
 
 namespace Exchange::Table {
 

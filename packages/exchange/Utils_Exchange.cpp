@@ -1,6 +1,6 @@
 #include "packages/exchange/Utils_Exchange.h"
 
-#include "packages/common/DecimalText.h"
+#include "packages/common/util/DecimalText.h"
 #include "packages/exchange/TBL_ExchangeCurrency.h"
 
 namespace Exchange {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/TextAsset.h"
-#include "packages/common/ABTypePath.h"
-#include "packages/common/AppFace.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/ABTypePath.h"
+#include "packages/common/model/AppFace.h"
+#include "packages/common/util/Utils.h"
 
 namespace MarlPlatform {
 

@@ -2,7 +2,7 @@
 // One request point's interstitial pacing: the thresholds read from the config text, and the two
 // counters the pacing changes at run time. Fields() names them for the content tools' checks
 // (the counters may be left out of a source).
-#include "packages/common/RecordFields.h"
+#include "packages/common/table/RecordFields.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where an interstitial ad is asked for; its text (host argument, event name) is its name, and
 // Common::ToEnumValue carries it through the packages that do not know it.
-#include "packages/common/EnumValue.h"
+#include "packages/common/util/EnumValue.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "packages/platform/AppFace.h"
 
 #include "engine/core/LazyInstance.h"
-#include "packages/common/AppFace.h"
+#include "packages/common/model/AppFace.h"
 
 namespace MarlPlatform {
 

@@ -5,7 +5,7 @@
 // returns it: Init -> OnInit -> InitDefAB -> InitNetAB -> what the subclass adds.
 #include "engine/core/LazyInstance.h"
 #include "engine/core/Log.h"
-#include "packages/common/RoutineMgrHelpers.h"
+#include "packages/common/time/RoutineMgrHelpers.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 // before Instance first returns it. An Init must therefore not read its own class's Instance.
 // Its routines run on the process-wide RoutineMgr, since the singleton is no scene component.
 #include "engine/core/LazyInstance.h"
-#include "packages/common/RoutineMgrHelpers.h"
+#include "packages/common/time/RoutineMgrHelpers.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "engine/resources/ResourceFolder.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/scene/Node.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/Utils.h"
 #include "packages/resframe/PathHelper.h"
 
 #include <map>

@@ -3,11 +3,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "packages/common/RoutineMgr.h"
-#include "packages/common/SimpleClassName.h"
-#include "packages/common/TBL_Language.h"
-#include "packages/common/UIText.h"
-#include "packages/common/UITextPro.h"
+#include "packages/common/time/RoutineMgr.h"
+#include "packages/common/table/SimpleClassName.h"
+#include "packages/common/language/TBL_Language.h"
+#include "packages/common/widgets/UIText.h"
+#include "packages/common/widgets/UITextPro.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <algorithm>

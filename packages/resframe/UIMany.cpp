@@ -1,6 +1,6 @@
 #include "packages/resframe/UIMany.h"
 
-#include "packages/common/UIButton.h"
+#include "packages/common/widgets/UIButton.h"
 
 namespace MarlResFrame::UI {
 

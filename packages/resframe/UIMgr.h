@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
-#include "packages/common/SimpleClassName.h"
+#include "packages/common/table/SimpleClassName.h"
 #include "packages/resframe/UIBase.h"
 
 #include <functional>

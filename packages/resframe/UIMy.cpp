@@ -1,7 +1,7 @@
 #include "packages/resframe/UIMy.h"
 
-#include "packages/common/UIButton.h"
-#include "packages/common/UIText.h"
+#include "packages/common/widgets/UIButton.h"
+#include "packages/common/widgets/UIText.h"
 
 namespace MarlResFrame::UI {
 

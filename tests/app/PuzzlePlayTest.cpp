@@ -4,7 +4,7 @@
 #include "engine/scene/Assets.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
-#include "packages/common/TextScrambler.h"
+#include "packages/common/util/TextScrambler.h"
 
 #include <algorithm>
 

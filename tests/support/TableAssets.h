@@ -1,8 +1,8 @@
 #pragma once
 // An assets folder of its own for a test, with packaged tables written into it as the game ships
 // them (scrambled with the table key of the current App).
-#include "packages/common/TextScrambler.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/TextScrambler.h"
+#include "packages/common/util/Utils.h"
 #include "tests/support/TempDir.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "tools/pack/AssetPacker.h"
 
 #include "engine/resources/BundleWriter.h"
-#include "packages/common/TextScrambler.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/TextScrambler.h"
+#include "packages/common/util/Utils.h"
 #include "packages/resframe/PathHelper.h"
 #include "packages/resframe/PathUtils.h"
 #include "tools/pack/TableRules.h"

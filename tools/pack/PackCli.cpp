@@ -2,9 +2,9 @@
 
 #include "engine/core/App.h"
 #include "engine/scene/Assets.h"
-#include "packages/common/CommonSettings.h"
-#include "packages/common/TextScrambler.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/CommonSettings.h"
+#include "packages/common/util/TextScrambler.h"
+#include "packages/common/util/Utils.h"
 #include "tools/levels/CliArgs.h"
 #include "tools/pack/AssetPacker.h"
 #include "tools/pack/TableRules.h"

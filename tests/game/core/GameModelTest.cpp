@@ -4,7 +4,7 @@
 #include "engine/core/App.h"
 #include "engine/core/LogCapture.h"
 #include "engine/scene/Node.h"
-#include "packages/common/BaseGameModel.h"
+#include "packages/common/model/BaseGameModel.h"
 
 #include <gtest/gtest.h>
 

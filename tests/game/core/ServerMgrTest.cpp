@@ -1,7 +1,7 @@
 #include "engine/boot/Engine.h"
 #include "game/core/GameModel.h"
 #include "game/core/ServerMgr.h"
-#include "packages/common/TimeMgr.h"
+#include "packages/common/time/TimeMgr.h"
 #include "tests/support/LocalServer.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "game/core/GameModel.h"
 #include "game/mgr/GameSetup.h"
 #include "game/ui/UILoad.h"
-#include "packages/common/UITextPro.h"
+#include "packages/common/widgets/UITextPro.h"
 #include "packages/resframe/UIMgr.h"
 #include "tests/support/FailOnEscapes.h"
 

@@ -6,7 +6,7 @@
 #include "game/tbl/TBL_RewardCash.h"
 #include "game/tbl/TBL_RewardType.h"
 #include "game/tbl/TBL_Server.h"
-#include "packages/common/CommonSettings.h"
+#include "packages/common/util/CommonSettings.h"
 #include "tests/support/TableAssets.h"
 
 #include <gtest/gtest.h>

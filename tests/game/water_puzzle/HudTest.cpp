@@ -11,7 +11,7 @@
 #include "game/ui/UIFly.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIStep.h"
-#include "packages/common/UIText.h"
+#include "packages/common/widgets/UIText.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneGraph.h"
 #include "game/mgr/AppFaceMgr.h"
-#include "packages/common/AppFace.h"
-#include "packages/common/AudioMgr.h"
+#include "packages/common/model/AppFace.h"
+#include "packages/common/audio/AudioMgr.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameModelEvent.h"
-#include "packages/common/UIText.h"
+#include "packages/common/widgets/UIText.h"
 
 #include <fmt/format.h>
 

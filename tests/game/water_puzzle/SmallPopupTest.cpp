@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/UIFly.h"
 #include "game/ui/UINotice.h"
-#include "packages/common/UIText.h"
+#include "packages/common/widgets/UIText.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <cmath>

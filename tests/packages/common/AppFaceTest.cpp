@@ -2,7 +2,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/resources/TextAsset.h"
-#include "packages/common/AppFace.h"
+#include "packages/common/model/AppFace.h"
 #include "packages/exchange/AppFace.h"
 #include "packages/platform/AdInterstitialType.h"
 #include "packages/platform/AdRewardedType.h"

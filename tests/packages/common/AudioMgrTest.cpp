@@ -5,9 +5,9 @@
 #include "engine/core/LogCapture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneGraph.h"
-#include "packages/common/AppFace.h"
-#include "packages/common/AudioManageObj.h"
-#include "packages/common/AudioMgr.h"
+#include "packages/common/model/AppFace.h"
+#include "packages/common/audio/AudioManageObj.h"
+#include "packages/common/audio/AudioMgr.h"
 #include "tests/support/TableAssets.h"
 #include "tests/support/WavBytes.h"
 

@@ -1,7 +1,7 @@
 #include "engine/core/App.h"
 #include "engine/core/LogCapture.h"
 #include "engine/storage/SaveStore.h"
-#include "packages/common/BaseGamePrefs.h"
+#include "packages/common/model/BaseGamePrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "packages/common/CameraMgr.h"
+#include "packages/common/camera/CameraMgr.h"
 
 #include "engine/boot/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "packages/common/BaseGameModel.h"
-#include "packages/common/Cam_BoundsAnchors.h"
+#include "packages/common/model/BaseGameModel.h"
+#include "packages/common/camera/Cam_BoundsAnchors.h"
 #include "packages/common/CommonComponents.h"
 
 #include <gtest/gtest.h>

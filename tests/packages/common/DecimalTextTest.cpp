@@ -1,5 +1,5 @@
-#include "packages/common/DecimalText.h"
-#include "packages/common/TextFormat.h"
+#include "packages/common/util/DecimalText.h"
+#include "packages/common/util/TextFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "packages/common/TimeMgr.h"
+#include "packages/common/time/TimeMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/boot/Engine.h"
-#include "packages/common/CommonSettings.h"
-#include "packages/common/TBL_LangaugeType.h"
-#include "packages/common/TBL_Language.h"
+#include "packages/common/util/CommonSettings.h"
+#include "packages/common/language/TBL_LangaugeType.h"
+#include "packages/common/language/TBL_Language.h"
 #include "packages/exchange/TBL_Exchange_Language.h"
 
 #include <gtest/gtest.h>

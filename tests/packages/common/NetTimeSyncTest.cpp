@@ -1,8 +1,8 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/WebClient.h"
-#include "packages/common/NetTimeSync.h"
-#include "packages/common/TimeMgr.h"
+#include "packages/common/time/NetTimeSync.h"
+#include "packages/common/time/TimeMgr.h"
 #include "tests/support/LocalServer.h"
 
 #include <gtest/gtest.h>

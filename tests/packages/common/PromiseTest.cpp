@@ -1,4 +1,4 @@
-#include "packages/common/Promise.h"
+#include "packages/common/util/Promise.h"
 
 #include <gtest/gtest.h>
 

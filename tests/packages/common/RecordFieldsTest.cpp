@@ -1,5 +1,5 @@
-#include "packages/common/DataGameCfg.h"
-#include "packages/common/RecordFields.h"
+#include "packages/common/table/DataGameCfg.h"
+#include "packages/common/table/RecordFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
-#include "packages/common/DataGameCfg.h"
-#include "packages/common/SimpleClassName.h"
-#include "packages/common/TBL_Audio.h"
+#include "packages/common/table/DataGameCfg.h"
+#include "packages/common/table/SimpleClassName.h"
+#include "packages/common/audio/TBL_Audio.h"
 #include "tests/support/TableAssets.h"
 
 #include <gtest/gtest.h>

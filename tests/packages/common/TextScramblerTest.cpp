@@ -1,8 +1,8 @@
 #include "engine/core/App.h"
 #include "engine/core/LogCapture.h"
-#include "packages/common/CommonSettings.h"
-#include "packages/common/TextScrambler.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/CommonSettings.h"
+#include "packages/common/util/TextScrambler.h"
+#include "packages/common/util/Utils.h"
 
 #include <gtest/gtest.h>
 

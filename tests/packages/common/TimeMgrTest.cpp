@@ -1,7 +1,7 @@
 #include "engine/core/App.h"
 #include "engine/core/LogCapture.h"
-#include "packages/common/TimeMgr.h"
-#include "packages/common/TimeUtil.h"
+#include "packages/common/time/TimeMgr.h"
+#include "packages/common/time/TimeUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/boot/Engine.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/Utils.h"
 
 #include <gtest/gtest.h>
 

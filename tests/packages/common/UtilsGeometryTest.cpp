@@ -1,4 +1,4 @@
-#include "packages/common/Utils.h"
+#include "packages/common/util/Utils.h"
 
 #include <gtest/gtest.h>
 

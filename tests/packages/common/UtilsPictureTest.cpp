@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/Utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/core/App.h"
-#include "packages/common/Utils.h"
+#include "packages/common/util/Utils.h"
 
 #include <gtest/gtest.h>
 

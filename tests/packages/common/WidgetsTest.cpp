@@ -7,11 +7,11 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
-#include "packages/common/AppFace.h"
-#include "packages/common/UIBgAdapter.h"
-#include "packages/common/UIButton.h"
-#include "packages/common/UIImage.h"
-#include "packages/common/UIText.h"
+#include "packages/common/model/AppFace.h"
+#include "packages/common/widgets/UIBgAdapter.h"
+#include "packages/common/widgets/UIButton.h"
+#include "packages/common/widgets/UIImage.h"
+#include "packages/common/widgets/UIText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/boot/Engine.h"
 #include "engine/core/LazyInstance.h"
 #include "engine/core/LogCapture.h"
-#include "packages/common/CommonSettings.h"
+#include "packages/common/util/CommonSettings.h"
 #include "packages/platform/AB_Interstitial.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "engine/boot/Engine.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneManager.h"
-#include "packages/common/RoutineMgr.h"
+#include "packages/common/time/RoutineMgr.h"
 #include "packages/resframe/BaseControl.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "packages/common/UIButton.h"
-#include "packages/common/UIText.h"
-#include "packages/common/UITextPro.h"
+#include "packages/common/widgets/UIButton.h"
+#include "packages/common/widgets/UIText.h"
+#include "packages/common/widgets/UITextPro.h"
 #include "packages/resframe/UIMy.h"
 
 using namespace viewtest;

@@ -3,8 +3,8 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "packages/common/UIButton.h"
-#include "packages/common/UIText.h"
+#include "packages/common/widgets/UIButton.h"
+#include "packages/common/widgets/UIText.h"
 #include "packages/resframe/UIScript.h"
 
 #include <sstream>

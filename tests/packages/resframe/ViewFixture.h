@@ -5,7 +5,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "packages/common/CommonComponents.h"
-#include "packages/common/CommonSettings.h"
+#include "packages/common/util/CommonSettings.h"
 #include "packages/resframe/ResFrameComponents.h"
 #include "packages/resframe/UIBase_Size.h"
 #include "packages/resframe/UIMany.h"

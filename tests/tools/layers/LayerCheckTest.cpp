@@ -42,8 +42,8 @@ class LayerCheckTest : public ::testing::Test {
   void SoundTree() {
     File("engine/core/App.h", "#pragma once\n#include <vector>\n");
     File("engine/render/Sdl.cpp", "#include \"engine/core/App.h\"\n#include <SDL.h>\n#include <sqlite3.h>\n");
-    File("packages/common/Utils.h", "#include \"engine/core/App.h\"\n#include <fmt/format.h>\n");
-    File("game/water/Board.cpp", "#include \"packages/common/Utils.h\"\n#include \"engine/core/App.h\"\n");
+    File("packages/common/util/Utils.h", "#include \"engine/core/App.h\"\n#include <fmt/format.h>\n");
+    File("game/water/Board.cpp", "#include \"packages/common/util/Utils.h\"\n#include \"engine/core/App.h\"\n");
     File("app/main.cpp", "#include \"Options.h\"\n  #  include \"game/water/Board.cpp\"\n");
     File("app/Options.h", "#pragma once\n");
     File("tools/art/Canvas.cpp", "#include \"Canvas.h\"\n#include <engine/core/App.h>\n");
@@ -78,8 +78,8 @@ TEST_F(LayerCheckTest, EachWrongIncludeIsOneLineNamingTheFileAndTheRule) {
       {"engine/boot/Engine.cpp", "#include \"game/water/Board.cpp\"\n",
        "engine/boot/Engine.cpp:1: \"game/water/Board.cpp\" is in the game layer, which the engine layer may not "
        "include (it may include no other layer)"},
-      {"engine/boot/Up.cpp", "#include \"../../packages/common/Utils.h\"\n",
-       "engine/boot/Up.cpp:1: \"../../packages/common/Utils.h\" is in the packages layer, which the engine layer"},
+      {"engine/boot/Up.cpp", "#include \"../../packages/common/util/Utils.h\"\n",
+       "engine/boot/Up.cpp:1: \"../../packages/common/util/Utils.h\" is in the packages layer, which the engine layer"},
       {"packages/common/Glue.cpp", "#include <game/water/Board.cpp>\n",
        "packages/common/Glue.cpp:1: <game/water/Board.cpp> is in the game layer, which the packages layer may not "
        "include (it may include engine)"},

@@ -2,7 +2,7 @@
 
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
-#include "packages/common/TextScrambler.h"
+#include "packages/common/util/TextScrambler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,27 @@
+#include "engine/resources/TextAsset.h"
+#include "packages/common/util/ABTypePath.h"
+#include "packages/common/model/AppFace.h"
+#include "packages/common/table/TBL_CfgMgr.h"
+#include "packages/common/util/Utils.h"
+
+namespace Common {
+
+std::string ReadTableText(const std::string& name) {
+  auto asset = AppFace::Instance().LoadAb<engine::resources::TextAsset>(ABTypePath::Table, name);
+  if (!asset) throw std::runtime_error("there is no table text " + std::string(ABTypePath::Table) + "/" + name);
+  std::string text = Utils::TextDecrypt_str(asset->text, Utils::TableKey());
+  engine::Log::Debug("{0}", text);
+  return text;
+}
+
+nlohmann::json ParseTableList(const std::string& text) {
+  nlohmann::json list = nlohmann::json::parse(text);
+  if (!list.is_array()) throw std::invalid_argument("the text is a JSON " + std::string(list.type_name()) + ", not a list");
+  return list;
+}
+
+void LogTableFailure(const std::string& name, const std::exception& failure, std::size_t kept) {
+  engine::Log::Error("table {0} could not be read whole ({1}); it keeps {2} records", name, failure.what(), kept);
+}
+
+}  // namespace Common
