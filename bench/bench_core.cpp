@@ -1,4 +1,6 @@
 // The frame's routine step and the save store's durable write and read.
+#include "BenchFolder.h"
+
 #include "engine/core/App.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/storage/SaveStore.h"
@@ -8,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,23 +30,9 @@ void BM_StepTenThousandRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_StepTenThousandRoutines)->Unit(benchmark::kMicrosecond);
 
-// A store file on the same disk as the project (a tmpfs /tmp would hide the cost of syncing).
-class BenchFolder {
- public:
-  BenchFolder() : path_(std::filesystem::path(DECANT_SOURCE_DIR) / "build" / "bench-data") {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() { std::filesystem::remove_all(path_); }
-  std::filesystem::path File() const { return path_ / engine::SaveStore::kFileName; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // One committed write; the median and 99th percentile of single writes are reported as counters.
 void StoreWrite(benchmark::State& state, engine::SaveStore::SyncMode sync) {
-  BenchFolder folder;
+  BenchFolder folder("bench-data");
   std::string error;
   auto store = engine::SaveStore::OpenFile(folder.File(), error, sync);
   if (!store) return state.SkipWithError(error.c_str());
@@ -67,7 +54,7 @@ BENCHMARK(BM_StoreWriteNormal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreWriteFull)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreRead(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("bench-data");
   std::string error;
   auto store = engine::SaveStore::OpenFile(folder.File(), error);
   if (!store) return state.SkipWithError(error.c_str());
@@ -79,10 +66,10 @@ BENCHMARK(BM_StoreRead);
 
 // A property read through GamePrefs: prefixing the name, then the store's read.
 void BM_GamePrefsRead(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("bench-data");
   engine::App app;
   std::string error;
-  if (!engine::SaveStore::InstallFile(app, folder.File().parent_path(), error)) return state.SkipWithError(error.c_str());
+  if (!engine::SaveStore::InstallFile(app, folder.Path(), error)) return state.SkipWithError(error.c_str());
   GamePrefs::Instance().SetCurLevel(7);
   for (auto _ : state) benchmark::DoNotOptimize(GamePrefs::Instance().CurLevel());
 }
