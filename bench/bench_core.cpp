@@ -1,5 +1,6 @@
 // The frame's routine step and the save store's durable write and read.
 #include "BenchFolder.h"
+#include "TimeEach.h"
 
 #include "engine/core/App.h"
 #include "engine/core/RoutineHost.h"
@@ -8,11 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -37,16 +35,8 @@ void StoreWrite(benchmark::State& state, engine::SaveStore::SyncMode sync) {
   auto store = engine::SaveStore::OpenFile(folder.File(), error, sync);
   if (!store) return state.SkipWithError(error.c_str());
   for (int i = 0; i < 100; ++i) store->SetInt("Water" + std::to_string(i), i);
-  std::vector<double> micros;
   std::int32_t value = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    store->SetInt("WaterCurLevel", ++value);
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(micros.begin(), micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  TimeEach(state, [&] { store->SetInt("WaterCurLevel", ++value); });
 }
 void BM_StoreWriteNormal(benchmark::State& state) { StoreWrite(state, engine::SaveStore::SyncMode::Normal); }
 void BM_StoreWriteFull(benchmark::State& state) { StoreWrite(state, engine::SaveStore::SyncMode::Full); }

@@ -1,6 +1,7 @@
 // The encrypted preferences: one write (digest, AES, Base64 and the save store's committed write)
 // and one read served by the cache. Goals: a write under 20 us, a cached read under 0.2 us.
 #include "BenchFolder.h"
+#include "TimeEach.h"
 
 #include "engine/core/App.h"
 #include "engine/storage/SaveStore.h"
@@ -23,7 +24,8 @@ class BenchVault : public Common::BaseGamePrefsSecret<BenchVault> {
 };
 
 // `file`: the save store on a file on disk (committed, as in play); else in memory, the cost of
-// the encryption alone.
+// the encryption with the store's in-memory bookkeeping. Single writes' median and 99th
+// percentile are counters.
 void SecretWrite(benchmark::State& state, bool file) {
   BenchFolder folder("bench-secret");
   engine::App app;
@@ -37,7 +39,7 @@ void SecretWrite(benchmark::State& state, bool file) {
   BenchVault& vault = BenchVault::Instance();
   for (int i = 0; i < 100; ++i) vault.SetInt("Coins" + std::to_string(i), i);
   std::int32_t value = 0;
-  for (auto _ : state) vault.SetInt("Coins", ++value);
+  TimeEach(state, [&] { vault.SetInt("Coins", ++value); });
 }
 void BM_SecretWriteFile(benchmark::State& state) { SecretWrite(state, true); }
 void BM_SecretWriteMemory(benchmark::State& state) { SecretWrite(state, false); }
