@@ -5,9 +5,10 @@
 // - the store value is standard Base64 of AES-256-CBC over the UTF-8 plain text, zero padded to a
 //   whole number of 16-byte blocks (nothing added when it ends on one: the empty text is stored
 //   as the empty text), with the key text's bytes as the key and one IV for every value.
-// The form is weak, and is kept only for those saves: an IV that never changes makes equal
-// values, and values sharing their first blocks, show as equal in the store; zero padding cannot
-// tell the padding from NULs the text itself ended with, so those are lost on reading.
+// The form is weak, and is kept only for those saves: with an IV that never changes, equal values
+// are stored as equal texts and values that begin with the same blocks begin with the same stored
+// blocks; zero padding cannot tell the padding from NULs the text itself ended with, so those are
+// lost on reading.
 // The key and IV texts are settings (CommonSettings.h) and secrets: no log line, dump or message
 // names their values, nor a stored value's plain text.
 #include "engine/crypto/Aes256Cbc.h"
