@@ -8,6 +8,9 @@
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/LanguageScript.h"
 #include "game/mgr/LoadControl.h"
+#include "game/assist/AssistComponents.h"
+#include "game/assist/AssistScript.h"
+#include "game/ui/HudComponents.h"
 #include "game/ui/HudScript.h"
 #include "game/ui/RewardScript.h"
 #include "game/ui/UIGame.h"
@@ -33,9 +36,12 @@ void Setup(engine::Engine& engine) {
   components.Register<GameMgr>("GameMgr");
   components.Register<LoadControl>("LoadControl");
   Water::RegisterPuzzleComponents(components);
+  Water::RegisterAssistComponents(components);
+  GameUI::RegisterHudComponents(components);
   Common::RegisterCommonComponents(components);
   MarlResFrame::RegisterResFrameComponents(components);
   Water::AddPuzzleScript(engine.Scripts());
+  Water::AddAssistScript(engine.Scripts());
   Game::AddEconomyScript(engine.Scripts());
   AddNetScript(engine.Scripts());
   MarlResFrame::UI::AddUIScript(engine.Scripts());

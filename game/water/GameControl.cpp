@@ -289,6 +289,13 @@ engine::Vec2 GameControl::ScreenPointOfBottle(int i) const {
   return camera->WorldToScreenPoint(bottleItems[static_cast<std::size_t>(i)]->defPos).XY();
 }
 
+std::vector<std::vector<int>> GameControl::BoardUnits() const {
+  std::vector<std::vector<int>> units;
+  units.reserve(bottleItems.size());
+  for (const BottleItem* b : bottleItems) units.push_back(b->GetColorIndexs());
+  return units;
+}
+
 int GameControl::SelectedIndex() const {
   if (!outBottle) return -1;
   auto it = std::find(bottleItems.begin(), bottleItems.end(), outBottle);

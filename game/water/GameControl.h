@@ -58,6 +58,8 @@ class GameControl : public engine::Component {
   engine::Vec2 ScreenPointOfBottle(int i) const;
   // The index of the lifted source bottle, or -1.
   int SelectedIndex() const;
+  // Every bottle's unit list (bottom first), in board order.
+  std::vector<std::vector<int>> BoardUnits() const;
   float CameraWidth() const { return cameraWidth_; }
 
   // Where every board finds the HUD to show over it (for the rest of this App).

@@ -8,20 +8,6 @@
 #include <set>
 
 namespace Water {
-namespace {
-
-// Some bottle the board would lift can pour into another.
-bool HasPour(const std::vector<std::vector<int>>& bottles) {
-  for (std::size_t from = 0; from < bottles.size(); ++from) {
-    for (std::size_t to = 0; to < bottles.size(); ++to) {
-      if (from != to && PourRules::PourCount(bottles[from], bottles[to]) > 0) return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 std::vector<std::string> LevelCheck::Faults(const Level& level, int number, const LevelLimits& limits) {
   std::vector<std::string> faults;
   auto fault = [&](const std::string& text) { faults.push_back(fmt::format("level {}: {}", number, text)); };
@@ -59,7 +45,7 @@ std::vector<std::string> LevelCheck::Faults(const Level& level, int number, cons
     for (const LevelBottle& bottle : level.bottles) start.push_back(bottle.colorIndexs);
     if (PourRules::IsWon(start)) {
       fault("is already won at start (every bottle is empty or full of one colour)");
-    } else if (!HasPour(start)) {
+    } else if (!PourRules::HasPour(start)) {
       fault("has no legal first pour");
     }
   }

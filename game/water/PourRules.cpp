@@ -54,4 +54,13 @@ bool PourRules::IsWon(std::span<const std::vector<int>> bottles) {
   return std::all_of(bottles.begin(), bottles.end(), [](const std::vector<int>& b) { return IsComplete(b); });
 }
 
+bool PourRules::HasPour(std::span<const std::vector<int>> bottles) {
+  for (std::size_t from = 0; from < bottles.size(); ++from) {
+    for (std::size_t to = 0; to < bottles.size(); ++to) {
+      if (from != to && PourCount(bottles[from], bottles[to]) > 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace Water

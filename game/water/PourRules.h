@@ -50,6 +50,8 @@ class PourRules {
   static bool IsComplete(std::span<const int> units);
   // Every bottle complete.
   static bool IsWon(std::span<const std::vector<int>> bottles);
+  // Some bottle the board would lift can pour into another.
+  static bool HasPour(std::span<const std::vector<int>> bottles);
 };
 
 }  // namespace Water

@@ -8,12 +8,13 @@
 
 namespace MarlPlatform {
 
-enum class AdRewardedType : std::int32_t { Win = 1, Withdraw = 2 };
+enum class AdRewardedType : std::int32_t { Win = 1, Withdraw = 2, Hint = 3 };
 
 constexpr std::string_view ToString(AdRewardedType type) {
   switch (type) {
     case AdRewardedType::Win: return "Win";
     case AdRewardedType::Withdraw: return "Withdraw";
+    case AdRewardedType::Hint: return "Hint";
   }
   return "";
 }

@@ -133,6 +133,31 @@ float GlyphVideo(Vec p) {
 
 float GlyphPlus(Vec p) { return Union(SdSegment(p, {-0.28f, 0}, {0.28f, 0}, 0.09f), SdSegment(p, {0, -0.28f}, {0, 0.28f}, 0.09f)); }
 
+float GlyphHint(Vec p) {
+  // A light bulb with a screw base, a shine cut into the glass and rays above.
+  const float glass = Union(SdCircle(p, {0, -0.07f}, 0.235f),
+                            SdPolygon(p, {{-0.15f, 0.02f}, {0.15f, 0.02f}, {0.1f, 0.19f}, {-0.1f, 0.19f}}) - 0.02f);
+  static const std::vector<Vec> shine = Arc({0, -0.07f}, 0.14f, 200, 265, 16);
+  const float bulb = Cut(glass, Polyline(p, shine, 0.035f));
+  const float base = Union(SdSegment(p, {-0.1f, 0.25f}, {0.1f, 0.25f}, 0.04f), SdSegment(p, {-0.06f, 0.335f}, {0.06f, 0.335f}, 0.04f));
+  float rays = 1e9f;
+  for (float a : {-160.f, -125.f, -90.f, -55.f, -20.f}) {
+    const Vec d{std::cos(a * kDegree), std::sin(a * kDegree)};
+    rays = std::min(rays, SdSegment(p, {d.x * 0.33f, -0.07f + d.y * 0.33f}, {d.x * 0.42f, -0.07f + d.y * 0.42f}, 0.032f));
+  }
+  return Union(Union(bulb, base), rays);
+}
+
+float GlyphSymbols(Vec p) {
+  // Three shapes, as the colour symbols draw them on the water.
+  const float circle = SdCircle(p, {-0.19f, -0.14f}, 0.14f);
+  const float triangle = SdPolygon(p, {{0.19f, -0.31f}, {0.36f, 0.0f}, {0.02f, 0.0f}}) - 0.015f;
+  const float square = SdBox(p, {0, 0.22f}, {0.14f, 0.14f}, 0.025f);
+  return Union(Union(circle, triangle), square);
+}
+
+float GlyphArrowHead(Vec p) { return SdPolygon(p, {{0, -0.36f}, {0.34f, 0.3f}, {0, 0.16f}, {-0.34f, 0.3f}}) - 0.03f; }
+
 void PaintGlyph(Canvas& c, float (*glyph)(Vec), Vec centre, float scale, const Canvas::PaintFn& paint) {
   auto local = [=](Vec p) { return Vec{(p.x - centre.x) / scale, (p.y - centre.y) / scale}; };
   const Shape shape = [=](Vec p) { return glyph(local(p)) * scale; };
@@ -238,6 +263,28 @@ UiPicture Glow() {
   return {"UI_Glow", std::move(c), {}, true};
 }
 
+// The head of the hint's arrow, pointing up, white (the game tints it) on a dark rim.
+UiPicture HintHead() {
+  Canvas c(80, 80);
+  const Shape head = [](Vec p) { return GlyphArrowHead({(p.x - 40) / 72, (p.y - 40) / 72}) * 72; };
+  Paint(c, Grown(head, 5), Rgba{0.24f, 0.13f, 0, 0.7f});
+  Paint(c, head, Rgba{1, 1, 1, 1});
+  return {"UI_HintHead", std::move(c)};
+}
+
+// The halo round the hinted bottle: strongest along the edge of a tall rounded box, fading over
+// 40 pixels outside and 24 inside, clear in the middle (so the empty glass never looks filled);
+// stretched so that the box is the bottle's.
+UiPicture HintGlow() {
+  Canvas c(200, 520);
+  c.Fill([](Vec p) {
+           const float d = SdBox(p, {100, 260}, {60, 220}, 56);
+           return d < 0 ? Smoothstep(-24, -2, d) : 1 - Smoothstep(0, 40, d);
+         },
+         [](Vec) { return Hex(0xFFD452, 1.f); });
+  return {"UI_HintGlow", std::move(c), {}, true};
+}
+
 UiPicture Sparkle() {
   Canvas c(80, 80);
   const Vec o{40, 40};
@@ -273,6 +320,10 @@ std::vector<UiPicture> DrawIcons() {
   out.push_back(Icon("UI_IconCheck", GlyphCheck));
   out.push_back(Icon("UI_IconVideo", GlyphVideo));
   out.push_back(Icon("UI_IconPlus", GlyphPlus));
+  out.push_back(Icon("UI_IconHint", GlyphHint));
+  out.push_back(Icon("UI_IconSymbols", GlyphSymbols));
+  out.push_back(HintHead());
+  out.push_back(HintGlow());
   out.push_back(AdBadge());
   out.push_back(Lock());
   out.push_back(CloseButton());

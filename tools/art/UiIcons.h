@@ -25,6 +25,9 @@ float GlyphNoWifi(Vec p);
 float GlyphCheck(Vec p);
 float GlyphVideo(Vec p);
 float GlyphPlus(Vec p);
+float GlyphHint(Vec p);
+float GlyphSymbols(Vec p);
+float GlyphArrowHead(Vec p);
 
 // Paints a glyph at `centre`, `scale` pixels per unit, white (or `paint` in glyph units) over
 // its soft shadow.

@@ -3,6 +3,7 @@
 #include "UiFrames.h"
 #include "UiIcons.h"
 #include "UiLoading.h"
+#include "UiSymbols.h"
 
 #include "engine/render/ImageCodec.h"
 
@@ -16,6 +17,7 @@ namespace art::ui {
 std::vector<UiPicture> DrawUiPictures(engine::text::TextSystem& text) {
   std::vector<UiPicture> set = DrawFrames();
   for (UiPicture& icon : DrawIcons()) set.push_back(std::move(icon));
+  for (UiPicture& symbol : DrawSymbols()) set.push_back(std::move(symbol));
   set.push_back(DrawLogo(text));
   set.push_back(DrawSplash());
   set.push_back(DrawLoadBackground());

@@ -128,13 +128,14 @@ TEST_F(RewardPopupTest, ClosingTheWinStartsTheNextLevelAndClosingTheStepKeepsThe
   Settle();
   ASSERT_TRUE(Win().IsShow()) << "a win opens the popup";
   EXPECT_EQ(GamePrefs::Instance().CurLevel(), 2);
-  Water::GameControl* won = Board();
+  // Node ids are never reused, where a new board may well take the old one's memory.
+  const std::uint64_t won = Board()->GetNode().Id();
   const int loads = engine_.Scenes().ActivationCount();
   heard.codes.clear();
   TapNode(Win(), "Root/AdBt");
   AfterClose();
   EXPECT_EQ(engine_.Scenes().ActivationCount(), loads + 1);
-  EXPECT_NE(Board(), won);
+  EXPECT_NE(Board()->GetNode().Id(), won);
   // The popup's balances, then the new board's HUD (balances, cash task, step reward type).
   EXPECT_EQ(heard.codes, (std::vector<int>{static_cast<int>(GameModelEvent::GoodsValue), 0, 1, 2}));
 

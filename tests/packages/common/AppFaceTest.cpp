@@ -54,6 +54,8 @@ TEST_F(AppFaceDefaults, ThePlacementsTurnIntoTheirNames) {
   EXPECT_EQ(Common::ToEnumValue(AdInterstitialType::WinNo).name, "WinNo");
   EXPECT_EQ(Common::ToEnumValue(AdRewardedType::Withdraw).name, "Withdraw");
   EXPECT_EQ(Common::ToEnumValue(AdRewardedType::Win).value, 1);
+  EXPECT_EQ(Common::ToEnumValue(AdRewardedType::Hint).name, "Hint");
+  EXPECT_EQ(Common::ToEnumValue(AdRewardedType::Hint).value, 3);
 }
 
 TEST_F(AppFaceDefaults, BuiltInResourcesLoadAndAMissingOneRaisesTheResourceError) {
