@@ -2,6 +2,7 @@
 
 #include "engine/core/Browser.h"
 #include "game/tbl/TBL_Server.h"
+#include "game/water/UnitSymbols.h"
 #include "packages/common/audio/AudioMgr.h"
 #include "packages/common/widgets/UIButton.h"
 
@@ -17,6 +18,7 @@ void UISetting::OnInit() {
   if (auto* bt = Find<UIButton>("Root/Panel/Layout/Music/Bt")) bt->OnClick([this] { Music(); });
   if (auto* bt = Find<UIButton>("Root/Panel/Layout/Sound/Bt")) bt->OnClick([this] { Sound(); });
   if (auto* bt = Find<UIButton>("Root/Panel/Layout/Vibrate/Bt")) bt->OnClick([this] { Vibrate(); });
+  if (auto* bt = Find<UIButton>("Root/Panel/Layout/Symbols/Bt")) bt->OnClick([this] { Symbols(); });
   if (auto* bt = Find<UIButton>("Root/Panel/UIText")) bt->OnClick([this] { P(); });
 }
 
@@ -26,6 +28,7 @@ void UISetting::Refresh() {
   ShowSwitch("Music", AudioMgr::orMusic());
   ShowSwitch("Sound", AudioMgr::orSound());
   ShowSwitch("Vibrate", AudioMgr::orVibrate());
+  ShowSwitch("Symbols", Water::UnitSymbols::On());
 }
 
 void UISetting::ShowSwitch(const char* name, bool on) {
@@ -41,6 +44,11 @@ void UISetting::Vibrate() {
 
 void UISetting::Sound() {
   AudioMgr::SetOrSound(!AudioMgr::orSound());
+  Refresh();
+}
+
+void UISetting::Symbols() {
+  Water::UnitSymbols::SetOn(!Water::UnitSymbols::On());
   Refresh();
 }
 

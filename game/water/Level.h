@@ -5,8 +5,10 @@
 namespace Water {
 
 // A bottle's contents as a unit list, bottom unit first; also one bottle of an undo snapshot.
+// On a mystery level its `hidden` bottom units start face down (the file may leave it out: none).
 struct LevelBottle {
   std::vector<int> colorIndexs;
+  int hidden = 0;
   bool operator==(const LevelBottle&) const = default;
 };
 

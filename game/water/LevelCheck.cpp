@@ -23,6 +23,12 @@ std::vector<std::string> LevelCheck::Faults(const Level& level, int number, cons
     if (static_cast<int>(units.size()) > PourRules::kCapacity) {
       fault(fmt::format("bottle {} holds {} units (at most {})", b, units.size(), PourRules::kCapacity));
     }
+    // Hidden units lie at the bottom; the top unit always shows, so the player can pour.
+    if (const int hidden = level.bottles[static_cast<std::size_t>(b)].hidden; hidden < 0) {
+      fault(fmt::format("bottle {} hides {} units (a count from 0)", b, hidden));
+    } else if (hidden > 0 && hidden >= static_cast<int>(units.size())) {
+      fault(fmt::format("bottle {} hides {} of its {} units (its top unit must show)", b, hidden, units.size()));
+    }
     std::set<int> outside;
     for (int color : units) {
       if (color >= 0 && color < limits.colorCount) {

@@ -28,6 +28,10 @@ std::string ReadBottle(const json& node, LevelBottle& bottle) {
     if (!IsInt32(unit)) return fmt::format("has a colour index that is not an integer: {}", unit.dump());
     bottle.colorIndexs.push_back(unit.get<int>());
   }
+  if (auto hidden = node.find("hidden"); hidden != node.end()) {
+    if (!IsInt32(*hidden)) return fmt::format("has a \"hidden\" count that is not an integer: {}", hidden->dump());
+    bottle.hidden = hidden->get<int>();
+  }
   return {};
 }
 
@@ -86,7 +90,11 @@ std::string LevelJson::Write(const std::vector<Level>& levels) {
     nlohmann::ordered_json level;
     level["lv"] = levels[i].lv;
     level["bottles"] = nlohmann::ordered_json::array();
-    for (const LevelBottle& bottle : levels[i].bottles) level["bottles"].push_back({{"colorIndexs", bottle.colorIndexs}});
+    for (const LevelBottle& bottle : levels[i].bottles) {
+      nlohmann::ordered_json entry{{"colorIndexs", bottle.colorIndexs}};
+      if (bottle.hidden != 0) entry["hidden"] = bottle.hidden;
+      level["bottles"].push_back(std::move(entry));
+    }
     out += i == 0 ? "\n" : ",\n";
     out += level.dump();
   }

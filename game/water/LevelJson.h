@@ -1,5 +1,7 @@
 #pragma once
-// The plain JSON form of the level list: an array of {"lv": n, "bottles": [{"colorIndexs": [...]}]}.
+// The plain JSON form of the level list: an array of {"lv": n, "bottles": [{"colorIndexs": [...]}]},
+// where a bottle of a mystery level also says how many of its bottom units start hidden
+// ("hidden": n; left out when none).
 #include "game/water/Level.h"
 
 #include <string>
@@ -15,7 +17,7 @@ class LevelJson {
   static bool Read(std::string_view text, std::vector<Level>& levels, std::string& error);
   // The text after the UTF-8 byte order mark an editor may put at the start of a file.
   static std::string_view SkipByteOrderMark(std::string_view text);
-  // One level per line, "lv" before "bottles".
+  // One level per line, "lv" before "bottles"; "hidden" only where it is not 0.
   static std::string Write(const std::vector<Level>& levels);
 };
 

@@ -8,6 +8,8 @@
 #include "game/water/BottleColorItem.h"
 #include "game/water/BottleItem.h"
 #include "game/water/GameControl.h"
+#include "game/water/MysteryUnits.h"
+#include "game/water/UnitSymbols.h"
 
 namespace Water {
 
@@ -34,6 +36,8 @@ void RegisterPuzzleComponents(engine::ComponentRegistry& registry) {
   registry.Register<BottleColorItem>("BottleColorItem", [](BottleColorItem& c, engine::FieldReader& f) {
     f.ComponentRef("colorSpr", c.colorSpr);
   });
+  registry.Register<MysteryUnits>("MysteryUnits");
+  registry.Register<UnitSymbols>("UnitSymbols");
 }
 
 }  // namespace Water

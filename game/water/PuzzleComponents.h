@@ -1,5 +1,6 @@
 #pragma once
-// The puzzle's component types, for editor data: "GameControl", "BottleItem", "BottleColorItem".
+// The puzzle's component types, for editor data: "GameControl", "BottleItem", "BottleColorItem",
+// "MysteryUnits", "UnitSymbols".
 namespace engine {
 class ComponentRegistry;
 }

@@ -4,8 +4,11 @@
 #include "game/core/GamePrefs.h"
 #include "game/water/BottleItem.h"
 #include "game/water/GameControl.h"
+#include "game/water/MysteryUnits.h"
+#include "game/water/UnitSymbols.h"
 #include "packages/common/camera/CameraMgr.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Water {
@@ -44,8 +47,13 @@ void AddPuzzleScript(engine::ScriptRegistry& registry) {
   registry.AddDump("bottles", [] {
     Json bottles = Json::array();
     if (GameControl* board = GameControl::Instance()) {
+      const MysteryUnits* mystery = board->GetNode().GetComponent<MysteryUnits>();
       for (const BottleItem* b : board->bottleItems) {
-        bottles.push_back({{"units", b->GetColorIndexs()},
+        // A unit still hidden on a mystery level shows as -1.
+        std::vector<int> units = b->GetColorIndexs();
+        const int hidden = mystery ? mystery->HiddenOf(b->index) : 0;
+        std::fill_n(units.begin(), std::min<std::size_t>(units.size(), static_cast<std::size_t>(hidden)), -1);
+        bottles.push_back({{"units", units},
                            {"x", b->defPos.x},
                            {"y", b->defPos.y},
                            {"out", b->IsOut()},
@@ -54,6 +62,7 @@ void AddPuzzleScript(engine::ScriptRegistry& registry) {
     }
     return bottles;
   });
+  registry.AddDump("symbols", [] { return Json(UnitSymbols::On()); });
 }
 
 }  // namespace Water

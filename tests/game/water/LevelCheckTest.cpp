@@ -36,6 +36,12 @@ TEST(LevelCheckTest, EachFaultIsOneLineNamingTheLevel) {
       // A finished bottle is never lifted, though an empty bottle would take its colour.
       {{1, {{{2, 2, 2, 2}}, {{0, 1, 0, 1}}, {{1, 0, 1, 0}}}}, {}, {"level 9: has no legal first pour"}},
       {{1, {{{2, 2, 2, 2}}, {{0, 1, 0, 1}}, {{1, 0, 1, 0}}, {{}}}}, {}, {}},
+      // Hidden units lie under a unit that shows.
+      {{1, {{{0, 0, 1, 1}, 3}, {{1, 1, 0, 0}, 1}, {{}}, {{}}}}, {}, {}},
+      {{1, {{{0, 0, 1, 1}, 4}, {{1, 1, 0, 0}, -1}, {{}, 1}, {{}}}},
+       {},
+       {"level 9: bottle 0 hides 4 of its 4 units (its top unit must show)", "level 9: bottle 1 hides -1 units (a count from 0)",
+        "level 9: bottle 2 hides 1 of its 0 units (its top unit must show)"}},
       // A level that breaks the board's limits reports those only.
       {{1, {{{0, 0, 0, 0, 0}}}},
        {},

@@ -9,11 +9,14 @@ using Water::LevelJson;
 
 TEST(LevelJsonTest, WriteThenReadGivesTheLevelsBack) {
   const std::vector<Level> levels = {
-      {1, {{{0, 0, 1}}, {{1, 1, 0, 1}}, {{}}}},
+      {1, {{{0, 0, 1}}, {{1, 1, 0, 1}, 2}, {{}}}},
       {7, {{{2, 2, 2, 2}}}},
   };
   const std::string text = LevelJson::Write(levels);
-  EXPECT_NE(text.find(R"({"lv":1,"bottles":[{"colorIndexs":[0,0,1]})"), std::string::npos) << text;
+  // A bottle hides units only where it says so: an old reader skips the key it does not know.
+  EXPECT_NE(text.find(R"({"lv":1,"bottles":[{"colorIndexs":[0,0,1]},{"colorIndexs":[1,1,0,1],"hidden":2},)"),
+            std::string::npos)
+      << text;
   std::vector<Level> read;
   std::string error;
   ASSERT_TRUE(LevelJson::Read(text, read, error)) << error;
@@ -45,6 +48,8 @@ TEST(LevelJsonTest, ErrorsNameTheLevel) {
        "level 2: bottle 0 has a colour index that is not an integer: \"x\""},
       {R"([{"lv":1,"bottles":[{},{"colorIndexs":[99999999999]}]}])", "level 1: bottle 0 has no \"colorIndexs\" array"},
       {R"([{"lv":1,"bottles":[{"colorIndexs":[99999999999]}]}])", "level 1: bottle 0 has a colour index"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,0],"hidden":"1"}]}])", "level 1: bottle 0 has a \"hidden\" count that is not an integer"},
+      {R"([{"lv":1,"bottles":[{"colorIndexs":[0,0],"hidden":1.5}]}])", "level 1: bottle 0 has a \"hidden\" count"},
       {R"([{"lv":1,"bottles":[]},{"lv":2,"bottles":[)", "level 2: not valid JSON"},
       // Numbers too large for a double, and nesting deep enough to exhaust the stack.
       {"[1e400]", "level 1: a number out of range"},
