@@ -125,6 +125,29 @@ TEST_F(HudTest, AFinishedBottleAtNinetyFillsTheMeterAndLeavesTwenty) {
   EXPECT_TRUE(UIMgr::GetUI<UIStep>().IsShow()) << "the full meter opens the step reward";
 }
 
+// Bottles that start empty or complete, or are added empty, were finished by nobody: pouring and
+// restarting pays no step, while a bottle the player finishes still pays its own.
+TEST_F(HudTest, OnlyNewlyFinishedBottlesAdvanceTheStepMeter) {
+  GamePrefs& prefs = GamePrefs::Instance();
+  prefs.SetCurStep(0);
+  const std::vector<std::vector<int>> twoEmpty{{0, 1}, {1, 0}, {}, {}};
+  for (int round = 0; round < 4; ++round) {
+    StartBoard(twoEmpty);
+    Pour(0, 2);
+    Settle();
+    EXPECT_EQ(prefs.CurStep(), 0) << "pour and restart, round " << round;
+  }
+  StartBoard({{2, 2, 2, 2}, {0, 1}, {1}, {}});
+  Board()->AddBottle();
+  Pour(1, 3);
+  Settle();
+  EXPECT_EQ(prefs.CurStep(), 0) << "neither the complete bottle nor the added empty one pays";
+  StartBoard({{0, 0, 0}, {1, 0}, {}});
+  Pour(1, 0);
+  Settle();
+  EXPECT_EQ(prefs.CurStep(), 30) << "the bottle just finished pays one step";
+}
+
 TEST_F(HudTest, DamagedSavedNumbersAreShownSanelyAndLogged) {
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   constexpr float kInf = std::numeric_limits<float>::infinity();
