@@ -33,6 +33,8 @@ class UIWin : public MarlResFrame::UI::UIBase_Size {
   static constexpr float kNoBtFade = 0.3f;
   // How many icons fly to the balance on a payment.
   static constexpr int kFlyCount = 10;
+  // The audio table's flourish of a level won.
+  static constexpr std::int32_t kWinSoundId = 5;
 
   float Reward() const { return reward; }
   float RewardAd() const { return rewardAd; }
@@ -49,6 +51,8 @@ class UIWin : public MarlResFrame::UI::UIBase_Size {
   void OnClose() override;
 
   virtual void SelectRewardType();
+  // What the popup does as it comes up: a won level's flourish.
+  virtual void Celebrate();
   void RewardAnim();
   void S();
 
