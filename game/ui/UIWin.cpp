@@ -155,6 +155,14 @@ void UIWin::OnClaim() {
   RewardAnim();
 }
 
+bool UIWin::OnBack() {
+  if (!isAd)
+    OnClaim();
+  else if (noBt && noBt->GetNode().ActiveInHierarchy())
+    OnNo();
+  return true;
+}
+
 void UIWin::OnNo() {
   if (!IsShow()) return;
   Paid();

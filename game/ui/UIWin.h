@@ -25,6 +25,10 @@ class UIWin : public MarlResFrame::UI::UIBase_Size {
   void OnLanguage() override;
   // Turns the rays and makes the sparkles twinkle.
   void OnUpdate() override;
+  // The back key leaves as the buttons shown do: a free claim takes it, a claim behind an ad
+  // waits for its ad or for the decline button, which then takes it. Nothing behind the popup
+  // hears it.
+  bool OnBack() override;
 
   // The base that the first reward screen of an installation shows instead of the table's.
   static constexpr float kFirstWinReward = 150;

@@ -284,7 +284,7 @@ void GameControl::TapBottle(BottleItem* b) {
     lastInBottle = inBottle;
     if (BoardHud* hud = Hud()) hud->RefreshWithdrawCount();
   } else {
-    outBottle->ClearClick();
+    outBottle->Refuse();
   }
   outBottle = nullptr;
   inBottle = nullptr;
