@@ -51,4 +51,16 @@ bool CommandContext::ReadLevels(const std::string& path, std::vector<Water::Leve
   return true;
 }
 
+bool CommandContext::Curve(std::optional<DifficultyCurve>& curve) {
+  if (!args_.Has("--curve")) return true;
+  std::string error;
+  DifficultyCurve read;
+  if (!DifficultyCurve::Read(args_.Text("--curve"), read, error)) {
+    Fail(error);
+    return false;
+  }
+  curve = std::move(read);
+  return true;
+}
+
 }  // namespace levels

@@ -1,10 +1,12 @@
 #pragma once
 // What every subcommand shares: its arguments, its output streams, the exit codes, and reading
-// the level limits, the level key and level files from the options.
+// the level limits, the level key, level files and the difficulty curve from the options.
 #include "game/water/Level.h"
 #include "game/water/LevelLimits.h"
 #include "tools/levels/CliArgs.h"
+#include "tools/levels/DifficultyCurve.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,6 +35,9 @@ class CommandContext {
   // The level key, from the settings file named by --settings or the built-in settings.
   bool Key(std::string& key);
   bool ReadLevels(const std::string& path, std::vector<Water::Level>& levels);
+  // The curve named by --curve, or nothing when the option is absent; false after a message when
+  // the file is not a curve.
+  bool Curve(std::optional<DifficultyCurve>& curve);
 
  private:
   const CliArgs& args_;
