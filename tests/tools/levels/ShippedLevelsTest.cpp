@@ -50,9 +50,11 @@ TEST(ShippedLevelsTest, EveryLevelFollowsTheShippedCurveIsSolvableAndDistinct) {
   EXPECT_GT(breathers.front(), 10);
   EXPECT_GT(breathers.size(), levels.size() / 8);
 
-  // What a first-time player meets: level 1 teaches the pour; 12 colours from about level 100.
+  // What a first-time player meets: level 1 teaches the pour in at most three pours (each pour
+  // moves the step meter a step; a fourth would open the step popup over the first win popup);
+  // 12 colours from about level 100.
   EXPECT_LE(facts[0].colors, 3);
-  EXPECT_LE(facts[0].Pours(), 5);
+  EXPECT_LE(facts[0].Pours(), 3);
   EXPECT_EQ(facts[99].colors, 12);
 }
 
