@@ -97,7 +97,8 @@ std::string CurvePlot::Svg(const std::vector<LevelFacts>& levels, const Difficul
   }
   const Axis axis(last);
   const Panel pours{kPoursTop, kPoursHeight, std::ceil((mostPours + 1) / 10.0) * 10};
-  const Panel colors{kColorsTop, kColorsHeight, Water::LevelLimits::kColorTableSize};
+  // Headroom above the largest colour count, so that a band's shaded range stays inside.
+  const Panel colors{kColorsTop, kColorsHeight, Water::LevelLimits::kColorTableSize + 1.0};
 
   std::string svg = fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}" font-family="sans-serif">)"
