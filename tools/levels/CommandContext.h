@@ -19,6 +19,14 @@ enum ExitCode : int {
   kExitBadInput = 2,  // bad command line, or a file that is not a level list
 };
 
+// The level list a command works on, with the limits and the curve (--curve) it is held to.
+struct LevelList {
+  Water::LevelLimits limits;
+  std::vector<Water::Level> levels;
+  std::optional<DifficultyCurve> curve;
+  const DifficultyCurve* Curve() const { return curve ? &*curve : nullptr; }
+};
+
 class CommandContext {
  public:
   CommandContext(const CliArgs& args, std::ostream& out, std::ostream& err) : args_(args), out_(out), err_(err) {}
@@ -35,6 +43,9 @@ class CommandContext {
   // The level key, from the settings file named by --settings or the built-in settings.
   bool Key(std::string& key);
   bool ReadLevels(const std::string& path, std::vector<Water::Level>& levels);
+  // What a command over one level list starts with: exactly `fileCount` files named (else
+  // `usage` is the message), the limits, the curve, and the list of the first file.
+  bool OpenList(std::size_t fileCount, const std::string& usage, LevelList& list);
   // The curve named by --curve, or nothing when the option is absent; false after a message when
   // the file is not a curve.
   bool Curve(std::optional<DifficultyCurve>& curve);

@@ -7,17 +7,15 @@
 namespace levels {
 
 int ValidateCommand(CommandContext& context) {
+  LevelList list;
+  if (!context.OpenList(1, "validate needs one level file", list)) return kExitBadInput;
+  const auto& curve = list.curve;
   const auto& files = context.Args().Positionals();
-  if (files.size() != 1) return context.Fail("validate needs one level file");
-  Water::LevelLimits limits;
-  std::vector<Water::Level> levels;
-  std::optional<DifficultyCurve> curve;
-  if (!context.Limits(limits) || !context.Curve(curve) || !context.ReadLevels(files[0], levels)) return kExitBadInput;
   const bool stats = context.Args().Has("--stats");
 
   std::size_t faultCount = 0;
   std::vector<LevelFacts> solved;
-  for (SurveyedLevel& entry : SurveyedLevel::Survey(levels, limits)) {
+  for (SurveyedLevel& entry : SurveyedLevel::Survey(list.levels, list.limits)) {
     const LevelFacts& facts = entry.facts;
     if (entry.measured && curve) {
       for (auto& fault : CurveCheck::Faults(*curve, facts)) entry.faults.push_back(std::move(fault));
@@ -32,8 +30,8 @@ int ValidateCommand(CommandContext& context) {
     for (const auto& fault : entry.faults) context.Out() << fault << "\n";
     faultCount += entry.faults.size();
   }
-  if (stats) context.Out() << CurveStats::Table(solved, curve ? &*curve : nullptr);
-  context.Out() << fmt::format("{}: {} levels, {} faults\n", files[0], levels.size(), faultCount);
+  if (stats) context.Out() << CurveStats::Table(solved, list.Curve());
+  context.Out() << fmt::format("{}: {} levels, {} faults\n", files[0], list.levels.size(), faultCount);
   return faultCount == 0 ? kExitOk : kExitFaults;
 }
 
