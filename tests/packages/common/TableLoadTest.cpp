@@ -15,8 +15,8 @@ namespace {
 class TableLoadTest : public ::testing::Test {
  protected:
   testsupport::TableAssets assets;
+  engine::LogCapture log;  // before the engine, which keeps its sink until it goes
   std::unique_ptr<engine::Engine> engine;
-  engine::LogCapture log;
 
   const DataGameCfg& Load(const std::string& plain) {
     engine.reset();
@@ -66,10 +66,11 @@ TEST_F(TableLoadTest, DamagedTextsKeepTheRecordsBeforeTheFaultAndAreLogged) {
       {R"([{"id": 1}, {"id": 2)", {}},                 // cut short
   };
   for (const auto& [text, kept] : damaged) {
-    engine::LogCapture lines;
+    const int errors = log.ErrorCount();
     EXPECT_EQ(Ids(Load(text)), kept) << text;
-    EXPECT_TRUE(lines.Contains("table DataGameCfg", engine::LogLevel::Error)) << text;
+    EXPECT_EQ(log.ErrorCount(), errors + 1) << text;
   }
+  EXPECT_TRUE(log.Contains("table DataGameCfg", engine::LogLevel::Error));
 }
 
 TEST_F(TableLoadTest, ATextScrambledWithAnotherKeyOrMissingIsLoggedAndEmpty) {
