@@ -28,7 +28,7 @@ test: dev release
 
 # The release build's programs, content, man pages, icon, desktop entry and AppStream file.
 install: release
-	@$(QUIETLY) "install: $(PREFIX)" cmake --install build/release --prefix "$(PREFIX)"
+	@$(QUIETLY) "install: $(PREFIX)" cmake --install build/release --prefix "$(PREFIX)" --strip
 
 # A .deb of the release build, in build/release.
 package: release
