@@ -19,6 +19,7 @@
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
+#include "packages/common/model/SecretCipher.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <malloc.h>
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
   if (!options->loadMode.empty())
     engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
   Game::Setup(engine);
+  // A key or IV of the encrypted preferences in the wrong form is named, never shown.
+  if (!Common::SecretCipher::FromSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
     return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");
