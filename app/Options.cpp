@@ -7,7 +7,7 @@
 
 const char* const kUsage =
     "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R]\n"
-    "              [--load-mode NAME] [--verbose] [--view NAME]\n"
+    "              [--load-mode NAME] [--verbose] [--view NAME] [--version]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
@@ -21,7 +21,8 @@ const char* const kUsage =
     "  --load-mode NAME where resources come from: Resources, StreamingAssets, WebAB or Editor_Res\n"
 
     "  --verbose        write debug lines to standard error too (errors are always written)\n"
-    "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n";
+    "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n"
+    "  --version        print the program's version and stop\n";
 
 namespace {
 
@@ -61,6 +62,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, options.width, options.height)) {

@@ -4,6 +4,7 @@
 #include "WindowClock.h"
 
 #include "engine/boot/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlBackend.h"
@@ -13,9 +14,9 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/SaveStore.h"
-#include "game/core/SceneType.h"
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
+#include "game/mgr/StartScene.h"
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
   if (!options) return Fail(kUsageError, error + "\n" + kUsage);
   if (options->help) {
     std::cout << kUsage;
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "decant " << engine::Application::Version() << "\n";
     return 0;
   }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
@@ -136,19 +141,21 @@ int main(int argc, char** argv) {
   if (!options->loadMode.empty())
     engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
   Game::Setup(engine);
-  engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
+  engine.Scenes().LoadScene(Game::StartScene());
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
     return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");
 
   WindowClock clock;
   bool open = true;
   engine::ScriptRunner* running = nullptr;
+  // The window closing, or the game quitting (engine::Application::Quit), ends the run.
   auto step = [&] {
-    if (options->headless) {
+    if (options->headless)
       engine.Frame();
-    } else if (open && !(open = clock.Frame(engine)) && running) {
-      running->Quit();
-    }
+    else if (open)
+      open = clock.Frame(engine);
+    if (engine::Application::QuitRequested()) open = false;
+    if (!open && running) running->Quit();
   };
 
   if (!script) {

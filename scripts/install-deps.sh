@@ -12,6 +12,7 @@ packages=(
   libcurl4-openssl-dev
   nlohmann-json3-dev libfmt-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  nginx-light
 )
 
 missing=()
