@@ -165,11 +165,12 @@ engine::Routine BaseLoad::UpdateIE() {
     UpDateGame();
     co_return;
   }
-  while (!(serverOk && clientOk)) {
+  for (;;) {
     if (isFail) {
       Fail();
       co_return;
     }
+    if (serverOk && clientOk) break;
     co_await engine::WaitForSeconds{0.1};
   }
   downloadFileList = GetUpdateFileName_AB();
@@ -333,6 +334,7 @@ void BaseLoad::Update() {
       f_Time = 0;
       upSpeed = curReceive - lastReceive;
       lastReceive = curReceive;
+      if (download_) OnProgress();  // the speed and the time left move on while no byte comes
     }
   }
   const bool tapped = engine::Input::Current().PointerUp();

@@ -165,4 +165,71 @@ TEST_F(WebClientTest, WaitIdleBlocksUntilTheTransfersAreDoneWithoutRunningFrames
   EXPECT_FALSE(silent->IsDone());
 }
 
+// What was at `file` (or nothing) is left as it was by a download that does not pass.
+TEST_F(WebClientTest, ADownloadOverItsLimitOrRefusedByItsCheckLeavesTheOldFileAndNoPart) {
+  server.Answer("/big", 200, std::string(64 * 1024, 'x'));
+  server.Answer("/small", 200, "new bytes");
+  testsupport::TempDir tmp;
+  const auto file = tmp.Path() / "bundle";
+  std::ofstream(file) << "old bytes";
+  auto read = [&] {
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+  };
+  std::vector<std::filesystem::path> vetted;
+  auto refuse = [&](const std::filesystem::path& part) {
+    vetted.push_back(part);
+    return std::string("not a bundle");
+  };
+  struct Case {
+    std::string path;
+    WebClient::DownloadRules rules;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"/big", {1000, nullptr}, "larger than 1000 bytes"},
+      {"/small", {0, refuse}, "not a bundle"},
+  };
+  for (const Case& c : cases) {
+    auto request = client.Download(server.Url(c.path), file, c.rules);
+    ASSERT_TRUE(Finish(request)) << c.path;
+    EXPECT_FALSE(request->Succeeded()) << c.path;
+    EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();
+    EXPECT_EQ(read(), "old bytes") << c.path;
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part")) << c.path;
+  }
+  ASSERT_EQ(vetted.size(), 1u);
+  EXPECT_EQ(vetted[0], file.string() + ".part") << "the check sees the whole body beside its target";
+
+  auto passed = client.Download(server.Url("/small"), file, {1000, [](const std::filesystem::path&) { return std::string(); }});
+  ASSERT_TRUE(Finish(passed));
+  EXPECT_TRUE(passed->Succeeded()) << passed->Error();
+  EXPECT_EQ(read(), "new bytes");
+
+  auto get = client.Get(server.Url("/big"), 1000);
+  ASSERT_TRUE(Finish(get));
+  EXPECT_FALSE(get->Succeeded());
+  EXPECT_NE(get->Error().find("larger than 1000 bytes"), std::string::npos) << get->Error();
+  EXPECT_EQ(get->Text(), "");
+}
+
+// A download may take longer than the time-out while bytes keep coming; one that stalls ends.
+TEST_F(WebClientTest, ADownloadFailsWhenItStallsNotWhenItTakesLong) {
+  timeserver::HttpResponse slow;
+  slow.body = std::string(40 * 1024, 'b');
+  slow.chunk = 1024;
+  slow.chunkPauseMs = 35;  // about 1.4 s in all
+  server.Answer("/slow", slow);
+  server.Hold("/silent");
+  app.GetSettings().Set(WebClient::kTimeoutSetting, "1");
+  testsupport::TempDir tmp;
+  auto steady = client.Download(server.Url("/slow"), tmp.Path() / "slow");
+  auto stalled = client.Download(server.Url("/silent"), tmp.Path() / "silent");
+  ASSERT_TRUE(testsupport::FramesUntil([this] { Frame(); }, [&] { return steady->IsDone() && stalled->IsDone(); }, 20));
+  EXPECT_TRUE(steady->Succeeded()) << steady->Error();
+  EXPECT_FALSE(stalled->Succeeded());
+  EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "silent"));
+}
+
 }  // namespace
