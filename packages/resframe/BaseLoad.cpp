@@ -76,6 +76,7 @@ void BaseLoad::OnDestroy() {
 }
 
 void BaseLoad::Start() {
+  if (text) statusColor_ = text->color;
   SetWantsUpdate(true);
   StartRoutine(UpdateIE());
 }
@@ -127,6 +128,8 @@ void BaseLoad::SetText(const std::string& status) {
 void BaseLoad::SetState(State state, const std::string& status) {
   state_ = state;
   SetText(status);
+  const bool stopped = state == State::Failed || state == State::Version;
+  if (text) text->color = stopped && alertColor ? *alertColor : statusColor_;
 }
 
 void BaseLoad::Fail() { SetState(State::Failed, Common::BuiltInLanguage::Text(kFailedKey)); }

@@ -7,6 +7,7 @@
 // version stops the player there: a tap quits. It owns its bar and labels (set on the scene's
 // data), not a view. The status texts come from the packaged language table, since nothing may
 // have been downloaded yet; the log lines keep their own texts.
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/Component.h"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ class BaseLoad : public engine::Component {
   engine::ui::Text* progressPercentageText = nullptr;
   // The scene a tap loads once the bundles are up to date.
   std::string nextScene = "Main";
+  // The status line's colour while the player is stopped (failed, another version needed);
+  // unset: the label's own colour throughout.
+  std::optional<engine::Color> alertColor;
 
   PathHelper::VersionDic serverUpdateDic;
   PathHelper::VersionDic clientUpdateDic;
@@ -104,6 +109,7 @@ class BaseLoad : public engine::Component {
   void SetState(State state, const std::string& status);
 
   State state_ = State::Checking;
+  engine::Color statusColor_;
   std::shared_ptr<engine::net::WebRequest> download_;
   std::string file_;
   std::size_t index_ = 0;

@@ -26,6 +26,7 @@ void RegisterResFrameComponents(engine::ComponentRegistry& registry) {
     f.ComponentRef("text", c.text);
     f.ComponentRef("progressPercentageText", c.progressPercentageText);
     f.Read("nextScene", c.nextScene);
+    if (engine::Color alert; f.Read("alertColor", alert)) c.alertColor = alert;
   });
   registry.Register<UI::UIMgr>("UIMgr", [](UI::UIMgr& c, engine::FieldReader& f) {
     f.NodeList("layers", c.layers);

@@ -166,7 +166,7 @@ TEST_F(BaseLoadTest, AFirstStartFetchesWhatDiffersRecordsItOnceInPlaceAndASecond
   EXPECT_EQ(load->Describe(), (nlohmann::ordered_json{{"state", "ready"}, {"file", "Table"}, {"index", 1}, {"count", 1},
                                                       {"received", table.size()}, {"total", table.size()}}));
   // While it came: the file, the megabytes, no time left until the speed is known, then one.
-  ASSERT_GE(Count(statuses, "Downloading Table (1/1): "), 2) << ::testing::PrintToString(statuses);
+  ASSERT_GE(Count(statuses, "Downloading Table (1/1)\n"), 2) << ::testing::PrintToString(statuses);
   EXPECT_NE(statuses[1].find("MB/s, --:--:-- left"), std::string::npos) << statuses[1];
   EXPECT_GE(Count(statuses, "MB/s, 00:00:0"), 1) << ::testing::PrintToString(statuses);
   EXPECT_EQ(server.Requests(), (std::vector<std::string>{"GET /Android/Version_Android.txt HTTP/1.1",
