@@ -189,6 +189,8 @@ std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const st
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (stall + 999) / 1000));
+    // Large reads: a fast download costs fewer calls a frame.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
   }
   return Start(std::move(transfer));
 }

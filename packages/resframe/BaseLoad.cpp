@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "packages/common/language/BuiltInLanguage.h"
-#include "packages/resframe/BundleCheck.h"
 #include "packages/resframe/VersionList.h"
 
 #include <fmt/format.h>
@@ -268,29 +267,35 @@ engine::Routine BaseLoad::DownloadIE() {
     // Through "<name>.part": the bundle in use is replaced only by a whole, readable one.
     engine::net::WebClient::DownloadRules rules;
     rules.maxBytes = static_cast<std::int64_t>(engine::resources::ResourceBundle::kMaxEntrySize);
-    rules.vet = &BundleCheck::Check;
+    rules.vet = &engine::resources::ResourceBundle::Verify;
     download_ = engine::net::WebClient::Instance().Download(PathHelper::ResServerUrl_Bundle(file_), folder / file_,
                                                             std::move(rules));
-    OnProgress();
+    OnProgress(true);
     while (!fileDone_) co_await engine::WaitForSeconds{1};
   }
   UpAssetStart = false;
   SetText(Common::BuiltInLanguage::Text(kDoneKey));
 }
 
-void BaseLoad::OnProgress() {
+void BaseLoad::OnProgress(bool restate) {
   received_ = download_->ReceivedBytes();
   total_ = std::max<std::int64_t>(download_->ExpectedBytes(), 0);
   curReceive = static_cast<double>(received_) / 1024 / 1024;
-  const double total = static_cast<double>(total_) / 1024 / 1024;
   const double fraction = download_->IsDone() && download_->Succeeded() ? 1 : download_->Progress();
-  const std::string status = Common::BuiltInLanguage::Text(
-      kDownloadingKey, {file_, std::to_string(index_), std::to_string(downloadFileList.size()), Megabytes(curReceive),
-                        Megabytes(total), Megabytes(upSpeed), TimeLeft(total - curReceive, upSpeed)});
   if (progressPercentageText)
     progressPercentageText->SetText(std::to_string(static_cast<int>(std::floor(fraction * 100))) + "%");
   if (fill) fill->fillAmount = static_cast<float>(fraction);
-  SetState(State::Downloading, status);
+  // The bar moves every frame; the figures are restated a few times a second, as often as they
+  // can be read (and laid out again).
+  const double now = engine::App::Current().GetTime().UnscaledTime();
+  if (!restate && now - statedAt_ < kStatusInterval) return;
+  statedAt_ = now;
+  const double total = static_cast<double>(total_) / 1024 / 1024;
+  SetState(State::Downloading,
+           Common::BuiltInLanguage::Text(kDownloadingKey, {file_, std::to_string(index_),
+                                                           std::to_string(downloadFileList.size()), Megabytes(curReceive),
+                                                           Megabytes(total), Megabytes(upSpeed),
+                                                           TimeLeft(total - curReceive, upSpeed)}));
 }
 
 void BaseLoad::OnComplete() {
@@ -328,7 +333,7 @@ void BaseLoad::WriteClientList() {
 
 void BaseLoad::Update() {
   if (download_) {
-    if (download_->ReceivedBytes() != received_ || download_->IsDone()) OnProgress();
+    if (download_->ReceivedBytes() != received_ || download_->IsDone()) OnProgress(download_->IsDone());
     if (download_->IsDone()) OnComplete();
   }
   if (UpAssetStart) {
@@ -337,7 +342,7 @@ void BaseLoad::Update() {
       f_Time = 0;
       upSpeed = curReceive - lastReceive;
       lastReceive = curReceive;
-      if (download_) OnProgress();  // the speed and the time left move on while no byte comes
+      if (download_) OnProgress(true);  // the speed and the time left move on while no byte comes
     }
   }
   const bool tapped = engine::Input::Current().PointerUp();

@@ -103,7 +103,8 @@ class BaseLoad : public engine::Component {
   engine::Routine DownloadIE();
   // Reads the server list's text into serverUpdateDic; false when it names another version.
   bool TakeServerList(const std::string& body);
-  void OnProgress();
+  // `restate`: the status line now, not only when it was last written a while ago.
+  void OnProgress(bool restate = false);
   void OnComplete();
   void WriteClientList();
   void SetState(State state, const std::string& status);
@@ -116,6 +117,8 @@ class BaseLoad : public engine::Component {
   std::int64_t received_ = 0;
   std::int64_t total_ = 0;
   bool fileDone_ = false;
+  double statedAt_ = 0;  // real time the status line was last written
+  static constexpr double kStatusInterval = 0.25;
 };
 
 }  // namespace MarlResFrame

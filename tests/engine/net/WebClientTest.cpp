@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 using namespace engine;
 using engine::net::WebClient;
@@ -182,27 +183,26 @@ TEST_F(WebClientTest, ADownloadOverItsLimitOrRefusedByItsCheckLeavesTheOldFileAn
     vetted.push_back(part);
     return std::string("not a bundle");
   };
-  struct Case {
-    std::string path;
-    WebClient::DownloadRules rules;
-    std::string error;
+  WebClient::DownloadRules limited, refused;
+  limited.maxBytes = 1000;
+  refused.vet = refuse;
+  const std::vector<std::tuple<std::string, WebClient::DownloadRules, std::string>> cases = {
+      {"/big", limited, "larger than 1000 bytes"},
+      {"/small", refused, "not a bundle"},
   };
-  const std::vector<Case> cases = {
-      {"/big", {1000, nullptr}, "larger than 1000 bytes"},
-      {"/small", {0, refuse}, "not a bundle"},
-  };
-  for (const Case& c : cases) {
-    auto request = client.Download(server.Url(c.path), file, c.rules);
-    ASSERT_TRUE(Finish(request)) << c.path;
-    EXPECT_FALSE(request->Succeeded()) << c.path;
-    EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();
-    EXPECT_EQ(read(), "old bytes") << c.path;
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part")) << c.path;
+  for (const auto& [path, rules, error] : cases) {
+    auto request = client.Download(server.Url(path), file, rules);
+    ASSERT_TRUE(Finish(request)) << path;
+    EXPECT_FALSE(request->Succeeded()) << path;
+    EXPECT_NE(request->Error().find(error), std::string::npos) << request->Error();
+    EXPECT_EQ(read(), "old bytes") << path;
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part")) << path;
   }
   ASSERT_EQ(vetted.size(), 1u);
   EXPECT_EQ(vetted[0], file.string() + ".part") << "the check sees the whole body beside its target";
 
-  auto passed = client.Download(server.Url("/small"), file, {1000, [](const std::filesystem::path&) { return std::string(); }});
+  limited.vet = [](const std::filesystem::path&) { return std::string(); };
+  auto passed = client.Download(server.Url("/small"), file, limited);
   ASSERT_TRUE(Finish(passed));
   EXPECT_TRUE(passed->Succeeded()) << passed->Error();
   EXPECT_EQ(read(), "new bytes");

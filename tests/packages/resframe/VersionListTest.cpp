@@ -29,9 +29,8 @@ TEST(VersionListTest, LinesSplitAtColonsWithEmptyPiecesDroppedAndShortLinesIgnor
 }
 
 TEST(VersionListTest, AListIsWrittenOneLinePerEntryInItsOrder) {
-  MarlResFrame::PathHelper::VersionDic list;
-  list["UI"] = "a";
-  list["Table"] = "b";
+  const MarlResFrame::PathHelper::VersionDic list{{std::string("UI"), std::string("a")},
+                                                  {std::string("Table"), std::string("b")}};
   EXPECT_EQ(VersionList::Format(list), "UI:a\nTable:b\n");
   EXPECT_EQ(VersionList::Parse(VersionList::Format(list)), (Entries{{"UI", "a"}, {"Table", "b"}}));
 }
