@@ -12,7 +12,7 @@ const char* const kUsage =
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
     "  --data-dir DIR   where saves and downloads live (default: the user's data folder)\n"
-    "  --assets DIR     the content folder (default: assets next to the source tree)\n"
+    "  --assets DIR     the content folder (default: ../share/decant beside the program's folder)\n"
     "  --seed N         seed of the random numbers\n"
     "  --levels FILE    play this plain JSON level list instead of the packaged levels\n"
     "  --mute           sound off (headless runs are always silent)\n"
@@ -22,7 +22,7 @@ const char* const kUsage =
 
     "  --verbose        write debug lines to standard error too (errors are always written)\n"
     "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n"
-    "  --version        print the program's version and stop\n";
+    "  --version        print the version and quit\n";
 
 namespace {
 

@@ -46,8 +46,8 @@ TEST_F(UpdateTest, APublishedUpdateIsDownloadedTheGamePlaysFromItAndTheNextStart
   std::stringstream list;
   list << std::ifstream(site / "Android" / "Version_Android.txt").rdbuf();
   Outcome version = Decant("", "--version");
-  EXPECT_EQ(version.out, "decant 1.0.0\n");
-  EXPECT_EQ(list.str().substr(0, list.str().find('\n')), "Version:1.0.0") << "the build's own version";
+  EXPECT_EQ(version.out, "decant " DECANT_VERSION "\n");
+  EXPECT_EQ(list.str().substr(0, list.str().find('\n')), "Version:" DECANT_VERSION) << "the build's own version";
   testsupport::Nginx server(site);
   Serve(server);
 
@@ -84,7 +84,7 @@ TEST_F(UpdateTest, ContentForAnotherVersionStopsTheStartAndATapQuits) {
   auto dumps = Dumps(run.out);
   ASSERT_EQ(dumps.size(), 1u) << "the tap quits before the second dump: " << run.out;
   EXPECT_EQ(dumps[0]["update"]["state"], "version");
-  EXPECT_NE(run.err.find("版本不一致 |版本 |9.9| |1.0.0|"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("版本不一致 |版本 |9.9| |" DECANT_VERSION "|"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(dir / "data" / "Res" / "UI"));
 }
 

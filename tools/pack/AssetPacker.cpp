@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -48,11 +49,23 @@ std::vector<engine::resources::BundleEntry> GroupEntries(const fs::path& folder)
 
 }  // namespace
 
-std::vector<AssetPacker::Bundle> AssetPacker::MakeBundles(const fs::path& assets) {
+std::vector<AssetPacker::Bundle> AssetPacker::MakeBundles(const fs::path& assets, const std::vector<TableSource>& tables) {
   std::vector<Bundle> bundles;
   for (const std::string& group : BundleGroups()) {
     Bundle& bundle = bundles.emplace_back(Bundle{group, {}});
-    const auto entries = GroupEntries(assets / "resources" / group);
+    auto entries = GroupEntries(assets / "resources" / group);
+    if (group == "Table") {
+      for (const TableSource& table : tables) {
+        const std::string packed = PackTable(table);
+        engine::resources::BundleEntry entry{table.name + ".txt", {packed.begin(), packed.end()}, true};
+        auto at = std::lower_bound(entries.begin(), entries.end(), entry.name,
+                                   [](const auto& e, const std::string& name) { return e.name < name; });
+        if (at != entries.end() && at->name == entry.name)
+          *at = std::move(entry);
+        else
+          entries.insert(at, std::move(entry));
+      }
+    }
     if (entries.empty()) continue;
     std::string error;
     auto bytes = engine::resources::BundleWriter::Write(entries, error);
@@ -88,14 +101,19 @@ void AssetPacker::WriteBundles(const fs::path& assets, Result& result) {
                  result);
 }
 
-void AssetPacker::Publish(const fs::path& assets, const fs::path& dir, const std::string& appVersion, Result& result) {
+AssetPacker::Result AssetPacker::Publish(const fs::path& assets, const fs::path& dir, const std::string& appVersion) {
+  Result result;
+  const std::vector<TableSource> sources = TableSources::ReadFolder(assets / "tables", result.faults);
+  TableRules::Check(sources, true, result.faults);
+  if (!result.faults.empty()) return result;
   const fs::path platform = dir / MarlResFrame::PathHelper::CurPlatformName;
   MarlResFrame::PathHelper::VersionDic list;
   list[MarlResFrame::VersionList::kVersionEntry] = appVersion;
   WriteBundleSet(
-      MakeBundles(assets),
+      MakeBundles(assets, sources),
       [&](const std::string& group) { return platform / "Res" / MarlResFrame::PathHelper::ABName(group); }, list,
       platform / MarlResFrame::PathHelper::VersionFileName(), result);
+  return result;
 }
 
 const std::vector<std::string>& AssetPacker::BundleGroups() {

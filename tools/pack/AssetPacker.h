@@ -32,16 +32,19 @@ class AssetPacker {
 
   // Checks every table source; without faults and with `write`, writes what changed.
   static Result Build(const std::filesystem::path& assets, bool write);
-  // Zips every group of "resources/", in list order.
-  static std::vector<Bundle> MakeBundles(const std::filesystem::path& assets);
+  // Zips every group of "resources/", in list order; the Table bundle takes the packaged texts of
+  // `tables` (checked sources) in place of their files, so that it needs nothing written first.
+  static std::vector<Bundle> MakeBundles(const std::filesystem::path& assets, const std::vector<TableSource>& tables = {});
   // Zips every group of "resources/" into its bundle among the streaming assets (removing the
   // bundle of a group that has no files any more) and writes their version list.
   static void WriteBundles(const std::filesystem::path& assets, Result& result);
-  // Writes the folder a static web server serves as the content server: every bundle at
-  // "<dir>/Android/Res/<group>" and the server's version list "<dir>/Android/Version_Android.txt",
-  // whose first line "Version:<appVersion>" names the application version the bundles are for.
-  static void Publish(const std::filesystem::path& assets, const std::filesystem::path& dir,
-                      const std::string& appVersion, Result& result);
+  // Checks every table source and, without faults, writes the folder a static web server serves
+  // as the content server: every bundle at "<dir>/Android/Res/<group>" (the bytes a build makes)
+  // and the server's version list "<dir>/Android/Version_Android.txt", whose first line
+  // "Version:<appVersion>" names the application version the bundles are for. Writes nothing into
+  // `assets`, which may be an installed, read-only folder.
+  static Result Publish(const std::filesystem::path& assets, const std::filesystem::path& dir,
+                        const std::string& appVersion);
   // The packaged text of a checked source, scrambled with the table key.
   static std::string PackTable(const TableSource& source);
   // Writes `bytes` to `path` (through a file beside it) unless the file holds them already;

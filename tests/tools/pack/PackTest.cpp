@@ -192,6 +192,9 @@ TEST_F(PackTest, PublishWritesTheContentServersFolderNamingTheVersionItsBundlesA
   ASSERT_EQ(pack::PackCli::Run({"publish", site.string(), "--assets", assets.string(), "--app-version", "2.1"}, out, err),
             pack::kExitOk)
       << err.str();
+  EXPECT_FALSE(fs::exists(assets / "StreamingAssets")) << "nothing written into the content folder";
+  EXPECT_FALSE(fs::exists(assets / "resources"));
+  ASSERT_EQ(pack::PackCli::Run({"build", assets.string()}, out, err), pack::kExitOk) << err.str();
   const std::string built = Slurp(assets / "StreamingAssets" / "Android" / "Version_Android.txt");
   EXPECT_EQ(Slurp(site / "Android" / "Version_Android.txt"), "Version:2.1\n" + built);
   EXPECT_EQ(Slurp(site / "Android" / "Res" / "Table"), Slurp(assets / "StreamingAssets" / "Android" / "res" / "table"))
@@ -212,7 +215,8 @@ TEST_F(PackTest, PublishWritesTheContentServersFolderNamingTheVersionItsBundlesA
   EXPECT_EQ(Slurp(site / "Android" / "Version_Android.txt"), before) << "a broken source publishes nothing";
 
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {"publish"}, {"publish", site.string(), "--app-version", "1:2"}, {"build", assets.string(), "--assets", "x"}})
+           {"publish"}, {"publish", site.string(), "--app-version", "1:2"}, {"build", assets.string(), "--assets", "x"},
+           {"publish", site.string(), "--assets", (tmp.Path() / "none").string()}})
     EXPECT_EQ(pack::PackCli::Run(bad, out, err), pack::kExitBadInput) << bad.back();
 }
 
