@@ -4,6 +4,7 @@
 #include "WindowClock.h"
 
 #include "engine/boot/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlBackend.h"
@@ -13,9 +14,9 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/SaveStore.h"
-#include "game/core/SceneType.h"
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
+#include "game/mgr/StartScene.h"
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->version) {
-    std::cout << "decant " << DECANT_VERSION << "\n";
+    std::cout << "decant " << engine::Application::Version() << "\n";
     return 0;
   }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
@@ -149,19 +150,21 @@ int main(int argc, char** argv) {
   Game::Setup(engine);
   // A key or IV of the encrypted preferences in the wrong form is named, never shown.
   if (!Common::SecretCipher::FromSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
-  engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
+  engine.Scenes().LoadScene(Game::StartScene());
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
     return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");
 
   WindowClock clock;
   bool open = true;
   engine::ScriptRunner* running = nullptr;
+  // The window closing, or the game quitting (engine::Application::Quit), ends the run.
   auto step = [&] {
-    if (options->headless) {
+    if (options->headless)
       engine.Frame();
-    } else if (open && !(open = clock.Frame(engine)) && running) {
-      running->Quit();
-    }
+    else if (open)
+      open = clock.Frame(engine);
+    if (engine::Application::QuitRequested()) open = false;
+    if (!open && running) running->Quit();
   };
 
   if (!script) {

@@ -13,6 +13,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   appstream
+  nginx-light
 )
 
 missing=()

@@ -24,6 +24,8 @@ namespace Common {
 
 // The unscrambled text of the table asset `name`; throws when there is none.
 std::string ReadTableText(const std::string& name);
+// The same from the packaged (built-in) resources, wherever the game's content comes from.
+std::string ReadBuiltInTableText(const std::string& name);
 // The text parsed as a JSON list; throws naming what is wrong.
 nlohmann::json ParseTableList(const std::string& text);
 void LogTableFailure(const std::string& name, const std::exception& failure, std::size_t kept);
@@ -48,10 +50,14 @@ class TBL_CfgMgr {
   // The asset name: the table class's name without namespaces.
   static std::string TableName() { return SimpleClassName<T>(); }
 
-  Dic LoadData() const {
+  Dic LoadData() const { return ReadData(GetTableData); }
+  // The records of the table text that `text` answers (it may throw, as ReadTableText does);
+  // what cannot be read is logged and left out.
+  template <typename Text>
+  static Dic ReadData(const Text& text) {
     Dic dic;
     try {
-      const nlohmann::json list = ParseTableList(GetTableData());
+      const nlohmann::json list = ParseTableList(text());
       for (std::size_t i = 0; i < list.size(); ++i) {
         T1 record{};
         try {
@@ -67,7 +73,7 @@ class TBL_CfgMgr {
     }
     return dic;
   }
-  std::string GetTableData() const { return ReadTableText(TableName()); }
+  static std::string GetTableData() { return ReadTableText(TableName()); }
 
   // The record of `key`, or null (nothing is logged).
   const T1* GetData(std::string_view key) const { return dDataObj.Find(key); }
