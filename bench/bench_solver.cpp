@@ -1,10 +1,10 @@
 // Proving shortest solutions: the shipped level file, and random 12-colour levels with 14 bottles
 // and 14-colour levels with 16 bottles. Each reports the median, worst and total time per level.
 #include "engine/core/Random.h"
+#include "game/solver/Solver.h"
 #include "game/water/LevelFile.h"
 #include "tools/levels/Generator.h"
 #include "tools/levels/LevelSource.h"
-#include "tools/levels/Solver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,10 +39,10 @@ void SolveAll(benchmark::State& state, const std::vector<Water::Level>& levels) 
   for (auto _ : state) {
     for (const auto& level : levels) {
       const auto start = std::chrono::steady_clock::now();
-      auto solution = levels::Solver::Solve(level);
+      auto solution = Water::Solver::Solve(level);
       const auto end = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(solution);
-      if (solution.outcome != levels::Solution::Outcome::Solved) ++unsolvable;
+      if (solution.outcome != Water::Solution::Outcome::Solved) ++unsolvable;
       millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
-// A position with its bottle order forgotten: the bottle codes in ascending order, the unused
-// places filled with kNoBottle so that boards of different bottle counts differ. Two boards
-// share a key exactly when one is the other with its bottles reordered.
+// A position with its bottle order forgotten: the bottle codes in ascending order, the places
+// past the last bottle filled with kNoBottle so that boards of different bottle counts differ.
+// Two boards share a key exactly when one is the other with its bottles reordered.
 #include "game/solver/BottleCode.h"
 
 #include <array>
@@ -15,7 +15,8 @@ inline constexpr int kMaxSearchBottles = 16;
 using BottleRow = std::array<BottleCode, kMaxSearchBottles>;
 
 struct BoardKey {
-  static constexpr BottleCode kNoBottle = 0xFFFF;  // nibble 0xF is no colour
+  // No bottle packs to this: its bottom unit is empty under a unit of colour 14.
+  static constexpr BottleCode kNoBottle = 0x00F0;
 
   BottleRow codes;
 

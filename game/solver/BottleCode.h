@@ -10,7 +10,7 @@ using BottleCode = std::uint16_t;
 
 class BottleCodes {
  public:
-  static constexpr int kMaxColors = 14;  // colour indices 0..13: a nibble beside "no unit", never 0xF
+  static constexpr int kMaxColors = 15;  // colour indices 0..14 fit a nibble beside "no unit"
 
   struct Facts {
     std::uint8_t size;        // units

@@ -111,21 +111,17 @@ void ForEachMove(const BottleRow& row, int n, bool sorted, Visit&& visit) {
 
 // The key of `row` (sorted) with one move made: the two changed bottles merged back into order.
 BoardKey KeyAfter(const BottleRow& row, int n, const Move& move) {
-  BottleCode low = move.fromCode, high = move.toCode;
-  if (high < low) std::swap(low, high);
+  std::array<BottleCode, 2> changed{std::min(move.fromCode, move.toCode), std::max(move.fromCode, move.toCode)};
+  std::size_t pending = 0;  // changed codes placed so far
   BoardKey key;
   int out = 0;
   for (int i = 0; i < n; ++i) {
     if (i == move.from || i == move.to) continue;
     const BottleCode code = row[static_cast<std::size_t>(i)];
-    while (low <= code && out < n) {
-      key.codes[static_cast<std::size_t>(out++)] = low;
-      low = high;
-      high = BoardKey::kNoBottle;
-    }
+    while (pending < changed.size() && changed[pending] <= code) key.codes[static_cast<std::size_t>(out++)] = changed[pending++];
     key.codes[static_cast<std::size_t>(out++)] = code;
   }
-  for (; out < n; low = high) key.codes[static_cast<std::size_t>(out++)] = low;
+  while (pending < changed.size()) key.codes[static_cast<std::size_t>(out++)] = changed[pending++];
   std::fill(key.codes.begin() + n, key.codes.end(), BoardKey::kNoBottle);
   return key;
 }

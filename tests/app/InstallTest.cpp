@@ -4,9 +4,9 @@
 #include "DecantFixture.h"
 
 #include "engine/scene/Assets.h"
+#include "game/solver/Solver.h"
 #include "game/water/LevelFile.h"
 #include "tests/support/ChildProcess.h"
-#include "tools/levels/Solver.h"
 
 #include <regex>
 
@@ -30,7 +30,7 @@ class InstallTest : public DecantTest {
     EXPECT_TRUE(Water::LevelFile::Unpack(packed.str(), Water::LevelFile::kDefaultKey, levels, error)) << error;
     if (levels.empty()) return "";
     std::string script = "frames 320\n";
-    for (const levels::Pour& pour : levels::Solver::Solve(levels[0]).pours)
+    for (const Water::Pour& pour : Water::Solver::Solve(levels[0]).pours)
       script += "tap-bottle " + std::to_string(pour.from) + "\ntap-bottle " + std::to_string(pour.to) + "\nwait 2.5\n";
     return script + "dump\n";
   }

@@ -1,7 +1,7 @@
 #include "DecantFixture.h"
 
-#include "tools/levels/Solver.h"
 #include "engine/scene/Assets.h"
+#include "game/solver/Solver.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
 #include "packages/common/util/TextScrambler.h"
@@ -26,9 +26,9 @@ std::vector<Water::Level> ShippedLevels() {
   return levels;
 }
 
-std::string PourScript(const levels::Solution& solution) {
+std::string PourScript(const Water::Solution& solution) {
   std::string script;
-  for (const levels::Pour& pour : solution.pours) {
+  for (const Water::Pour& pour : solution.pours) {
     script += "tap-bottle " + std::to_string(pour.from) + "\ntap-bottle " + std::to_string(pour.to) + "\n" + kAfterPour + kClaim;
   }
   return script;
@@ -39,8 +39,8 @@ TEST_F(DecantTest, TheSolverSolutionsWinTheFirstShippedLevelsOneAfterAnother) {
   ASSERT_GE(levels.size(), 5u);
   std::string script = "frames 320\n";
   for (int n = 0; n < 5; ++n) {
-    levels::Solution solution = levels::Solver::Solve(levels[static_cast<std::size_t>(n)]);
-    ASSERT_EQ(solution.outcome, levels::Solution::Outcome::Solved) << "level " << n + 1;
+    Water::Solution solution = Water::Solver::Solve(levels[static_cast<std::size_t>(n)]);
+    ASSERT_EQ(solution.outcome, Water::Solution::Outcome::Solved) << "level " << n + 1;
     script += PourScript(solution) + "dump\n";
   }
   // A small screen: the taps land on the bottles all the same, and drawing costs little.

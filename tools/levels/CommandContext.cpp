@@ -1,10 +1,10 @@
 #include "tools/levels/CommandContext.h"
 
 #include "engine/core/Settings.h"
+#include "game/solver/BottleCode.h"
+#include "game/solver/Solver.h"
 #include "game/water/LevelFile.h"
-#include "tools/levels/BottleCode.h"
 #include "tools/levels/LevelSource.h"
-#include "tools/levels/Solver.h"
 
 namespace levels {
 
@@ -15,8 +15,8 @@ int CommandContext::Fail(const std::string& message) {
 
 bool CommandContext::Limits(Water::LevelLimits& limits) {
   std::string error;
-  auto colors = args_.Number("--colors", Water::LevelLimits::kColorTableSize, 1, BottleCodes::kMaxColors, error);
-  auto bottles = args_.Number("--max-bottles", Water::LevelLimits::kMaxBottles, 1, Solver::kMaxBottles, error);
+  auto colors = args_.Number("--colors", Water::LevelLimits::kColorTableSize, 1, Water::BottleCodes::kMaxColors, error);
+  auto bottles = args_.Number("--max-bottles", Water::LevelLimits::kMaxBottles, 1, Water::Solver::kMaxBottles, error);
   if (!colors || !bottles) {
     Fail(error);
     return false;

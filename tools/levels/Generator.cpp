@@ -1,8 +1,8 @@
 #include "tools/levels/Generator.h"
 
+#include "game/solver/Solver.h"
 #include "game/water/PourRules.h"
 #include "tools/levels/LevelCanon.h"
-#include "tools/levels/Solver.h"
 
 #include <fmt/format.h>
 
@@ -35,8 +35,8 @@ Candidate MakeLevel(const DifficultyCurve& curve, int number, engine::Random& ra
   for (int attempt = 0; attempt < Generator::kTries; ++attempt) {
     Water::Level level = Generator::RandomLevel(target.colors, target.emptyBottles, random);
     if (HasCompleteBottle(level)) continue;
-    const Solution solution = Solver::Solve(level, Generator::kSearchBudget);
-    if (solution.outcome != Solution::Outcome::Solved) continue;
+    const Water::Solution solution = Water::Solver::Solve(level, Generator::kSearchBudget);
+    if (solution.outcome != Water::Solution::Outcome::Solved) continue;
     const int pours = static_cast<int>(solution.pours.size());
     if (!target.pours.Holds(pours)) continue;
     if (best && std::abs(pours - target.pourGoal) >= std::abs(best->pours - target.pourGoal)) continue;

@@ -18,7 +18,7 @@ LevelFacts LevelFacts::Of(const Water::Level& level, int number) {
   }
   facts.colors = static_cast<int>(colors.size());
   facts.bottles = static_cast<int>(level.bottles.size());
-  facts.solution = Solver::Solve(level);
+  facts.solution = Water::Solver::Solve(level);
   return facts;
 }
 

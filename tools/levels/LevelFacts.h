@@ -1,9 +1,9 @@
 #pragma once
 // What the difficulty curve measures of a level: its colours, its bottles and its proven shortest
 // solution with the search effort it took.
+#include "game/solver/Solver.h"
 #include "game/water/Level.h"
 #include "game/water/LevelLimits.h"
-#include "tools/levels/Solver.h"
 
 #include <string>
 #include <vector>
@@ -15,12 +15,12 @@ struct LevelFacts {
   int colors = 0;
   int bottles = 0;
   int emptyBottles = 0;
-  Solution solution;
+  Water::Solution solution;
 
-  bool Solved() const { return solution.outcome == Solution::Outcome::Solved; }
+  bool Solved() const { return solution.outcome == Water::Solution::Outcome::Solved; }
   int Pours() const { return static_cast<int>(solution.pours.size()); }
 
-  // Solves the level with no budget: a well-formed level of at most Solver::kMaxBottles bottles.
+  // Solves the level with no budget: a well-formed level of at most Water::Solver::kMaxBottles bottles.
   static LevelFacts Of(const Water::Level& level, int number);
 };
 

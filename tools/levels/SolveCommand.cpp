@@ -1,6 +1,6 @@
+#include "game/solver/Solver.h"
 #include "game/water/LevelCheck.h"
 #include "tools/levels/Commands.h"
-#include "tools/levels/Solver.h"
 
 #include <fmt/format.h>
 
@@ -24,13 +24,13 @@ int SolveCommand(CommandContext& context) {
       status = kExitFaults;
       continue;
     }
-    Solution solution = Solver::Solve(levels[i]);
-    if (solution.outcome != Solution::Outcome::Solved) {
+    Water::Solution solution = Water::Solver::Solve(levels[i]);
+    if (solution.outcome != Water::Solution::Outcome::Solved) {
       context.Out() << fmt::format("level {}: unsolvable\n", number);
       continue;
     }
     std::string line = fmt::format("level {}: {} pours:", number, solution.pours.size());
-    for (const Pour& pour : solution.pours) line += fmt::format(" {}>{}", pour.from, pour.to);
+    for (const Water::Pour& pour : solution.pours) line += fmt::format(" {}>{}", pour.from, pour.to);
     context.Out() << line << "\n";
   }
   return status;

@@ -66,7 +66,7 @@ constexpr const char* kTwoLevels = R"([
 TEST_F(LevelsCliTest, SolvePrintsOneLinePerLevel) {
   const std::string file = File("two.json", kTwoLevels);
   EXPECT_EQ(Run({"solve", file}), 0);
-  EXPECT_EQ(out_.str(), "level 1: 3 pours: 1>2 0>1 0>2\nlevel 2: unsolvable\n");
+  EXPECT_EQ(out_.str(), "level 1: 3 pours: 0>2 1>0 1>2\nlevel 2: unsolvable\n");
   EXPECT_EQ(Run({"solve", file, "--level", "2"}), 0);
   EXPECT_EQ(out_.str(), "level 2: unsolvable\n");
   EXPECT_EQ(Run({"solve", file, "--level", "3"}), 2);
@@ -156,7 +156,7 @@ TEST_F(LevelsCliTest, AByteOrderMarkAtTheStartIsSkipped) {
   for (const std::string& file : {File("bom.json", bom + "\n" + kTwoLevels),
                                   File("bom.txt", bom + Common::TextScrambler::ScrambleUtf8(kTwoLevels, key))}) {
     EXPECT_EQ(Run({"solve", file}), 0) << err_.str();
-    EXPECT_EQ(out_.str(), "level 1: 3 pours: 1>2 0>1 0>2\nlevel 2: unsolvable\n");
+    EXPECT_EQ(out_.str(), "level 1: 3 pours: 0>2 1>0 1>2\nlevel 2: unsolvable\n");
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(LevelsCliTest, PackAndUnpackRoundTrip) {
 
   // Every command reads the packaged file as well.
   EXPECT_EQ(Run({"solve", packed, "--level", "1"}), 0);
-  EXPECT_EQ(out_.str(), "level 1: 3 pours: 1>2 0>1 0>2\n");
+  EXPECT_EQ(out_.str(), "level 1: 3 pours: 0>2 1>0 1>2\n");
 
   ASSERT_EQ(Run({"unpack", packed, back}), 0) << err_.str();
   EXPECT_EQ(Read(back), Water::LevelJson::Write(original));
