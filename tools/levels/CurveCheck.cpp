@@ -26,6 +26,14 @@ std::vector<std::string> CurveCheck::Faults(const DifficultyCurve& curve, const 
   const int full = facts.colors + ranges.emptyBottles;  // one full bottle per colour beside the empty ones
   check(facts.bottles, "bottles", {full, full});
   if (facts.Solved()) check(facts.Pours(), "pours", ranges.pours);
+  const MysteryRule& mystery = curve.Mystery();
+  for (std::size_t b = 0; b < facts.units.size(); ++b) {
+    const int asked = mystery.HiddenOf(facts.number, facts.units[b]);
+    if (facts.hidden[b] == asked) continue;
+    faults.push_back(fmt::format("level {}: bottle {} hides {} units; the curve's mystery rule asks for {}", facts.number,
+                                 b, facts.hidden[b], asked));
+    break;
+  }
   return faults;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a measured level is what its difficulty curve asks of its place: the colour count, the
 // empty bottles and the shortest solution within the ranges of its band, or of the band below
-// where the curve puts a breather.
+// where the curve puts a breather, and hidden units exactly where its mystery rule puts them.
 #include "tools/levels/DifficultyCurve.h"
 #include "tools/levels/LevelFacts.h"
 

@@ -1,6 +1,7 @@
 #include "tools/levels/DifficultyCurve.h"
 
 #include "game/water/LevelLimits.h"
+#include "game/water/PourRules.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -77,6 +78,18 @@ class Members {
   std::set<std::string> asked_;
 };
 
+// The optional "mystery" object; each key in it is optional too.
+bool ParseMystery(const json& item, MysteryRule& mystery, std::string& error) {
+  if (!item.is_object()) {
+    error = "mystery: not an object";
+    return false;
+  }
+  Members m(item, "mystery", error);
+  return m.Int("from", mystery.from, 1, DifficultyCurve::kMaxLevels, false) &&
+         m.Int("every", mystery.every, 0, DifficultyCurve::kMaxLevels, false) &&
+         m.Int("hidden", mystery.hidden, 1, Water::PourRules::kCapacity - 1, false) && m.NoOthers();
+}
+
 bool ParseBand(const json& item, std::size_t index, int expectedFirst, CurveBand& band, std::string& error) {
   const std::string name = fmt::format("band {}", index + 1);
   if (!item.is_object()) {
@@ -127,6 +140,7 @@ bool DifficultyCurve::Parse(std::string_view text, DifficultyCurve& curve, std::
   result.seed_ = static_cast<std::uint64_t>(seed);
   const json* bands = top.Find("bands");
   if (!bands || !bands->is_array() || bands->empty()) return top.Fail("wants a non-empty \"bands\" array");
+  if (const json* mystery = top.Find("mystery"); mystery && !ParseMystery(*mystery, result.mystery_, error)) return false;
   if (!top.NoOthers()) return false;
   for (std::size_t i = 0; i < bands->size(); ++i) {
     CurveBand band;
@@ -155,6 +169,8 @@ bool DifficultyCurve::Read(const std::string& path, DifficultyCurve& curve, std:
   }
   return true;
 }
+
+int MysteryRule::HiddenOf(int number, int units) const { return Holds(number) ? std::clamp(units - 1, 0, hidden) : 0; }
 
 std::string DifficultyCurve::Name(std::size_t band) const {
   return fmt::format("band {} (levels {}-{})", band + 1, bands_[band].first, bands_[band].last);

@@ -2,7 +2,8 @@
 // The difficulty curve a level list is generated from and checked against: the list in bands of
 // levels, each with its colour count range, its empty bottles and the range of its shortest
 // solutions in proven pours, and a breather rule (every Nth level of a band, counted from its
-// first, is a level of the band below). A band's levels climb through its ranges in order.
+// first, is a level of the band below). A band's levels climb through its ranges in order. Mystery
+// levels come at a share of the list from a level on, each bottle hiding its bottom units.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,19 @@ struct CurveBand {
   int breatherEvery = 0;  // 0: no breathers
 };
 
+// Which levels are mystery levels: every `every`th from level `from` on (0: none), in which each
+// bottle hides `hidden` of its bottom units, always leaving its top unit to show.
+struct MysteryRule {
+  int from = 60;
+  int every = 6;
+  int hidden = 3;
+
+  bool Holds(int number) const { return every > 0 && number >= from && (number - from) % every == 0; }
+  // The units a bottle of `units` units hides on level `number`.
+  int HiddenOf(int number, int units) const;
+  bool operator==(const MysteryRule&) const = default;
+};
+
 // What the curve asks of one level.
 struct LevelTarget {
   std::size_t band = 0;        // the band the level is in
@@ -46,13 +60,14 @@ class DifficultyCurve {
 
   // False with a message (naming the band) when the text is not a curve or asks for what no
   // board can hold: more colours than the colour table, more bottles than the board, bands that
-  // leave gaps, a breather with no band below.
+  // leave gaps, a breather with no band below, a mystery rule out of range.
   static bool Parse(std::string_view text, DifficultyCurve& curve, std::string& error);
   // The same for a file, which must be a regular file of at most kMaxFileBytes.
   static bool Read(const std::string& path, DifficultyCurve& curve, std::string& error);
 
   std::uint64_t Seed() const { return seed_; }
   const std::vector<CurveBand>& Bands() const { return bands_; }
+  const MysteryRule& Mystery() const { return mystery_; }
   int LevelCount() const { return bands_.empty() ? 0 : bands_.back().last; }
   // "band 4 (levels 11-30)"
   std::string Name(std::size_t band) const;
@@ -64,6 +79,7 @@ class DifficultyCurve {
  private:
   std::uint64_t seed_ = 1;
   std::vector<CurveBand> bands_;
+  MysteryRule mystery_;
 };
 
 }  // namespace levels

@@ -88,6 +88,9 @@ std::vector<Water::Level> Generator::Generate(const DifficultyCurve& curve, cons
   for (int number = 1; number <= count; ++number) {
     Candidate made = MakeLevel(curve, number, random, taken);
     taken.insert(std::move(made.key));
+    // A mystery level is the same proven level with its bottles' bottom units face down.
+    for (Water::LevelBottle& bottle : made.level.bottles)
+      bottle.hidden = curve.Mystery().HiddenOf(number, static_cast<int>(bottle.colorIndexs.size()));
     levels.push_back(std::move(made.level));
   }
   return levels;

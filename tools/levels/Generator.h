@@ -2,7 +2,8 @@
 // Makes level lists that follow a difficulty curve: each level is drawn from random boards of the
 // colour count and empty bottles its place asks for, and kept only once it is proven solvable,
 // its shortest solution is within its band's range (as near the place's goal as the tries find)
-// and no earlier level is the same up to bottle order and colour names.
+// and no earlier level is the same up to bottle order and colour names. Where the curve puts a
+// mystery level, the level's bottles hide their bottom units (the proof knows every colour).
 #include "engine/core/Random.h"
 #include "game/water/Level.h"
 #include "tools/levels/DifficultyCurve.h"

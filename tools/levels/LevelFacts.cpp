@@ -15,6 +15,8 @@ LevelFacts LevelFacts::Of(const Water::Level& level, int number) {
   for (const auto& bottle : level.bottles) {
     colors.insert(bottle.colorIndexs.begin(), bottle.colorIndexs.end());
     if (bottle.colorIndexs.empty()) ++facts.emptyBottles;
+    facts.units.push_back(static_cast<int>(bottle.colorIndexs.size()));
+    facts.hidden.push_back(bottle.hidden);
   }
   facts.colors = static_cast<int>(colors.size());
   facts.bottles = static_cast<int>(level.bottles.size());

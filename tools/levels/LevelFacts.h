@@ -15,6 +15,8 @@ struct LevelFacts {
   int colors = 0;
   int bottles = 0;
   int emptyBottles = 0;
+  // Each bottle's units and how many of them start hidden, in board order.
+  std::vector<int> units, hidden;
   Water::Solution solution;
 
   bool Solved() const { return solution.outcome == Water::Solution::Outcome::Solved; }

@@ -59,6 +59,25 @@ TEST(DifficultyCurveTest, EachPlaceClimbsThroughItsBandAndBreathersTakeTheBandBe
   EXPECT_EQ(curve.TargetOf(18).pourGoal, 24);
 }
 
+TEST(DifficultyCurveTest, MysteryLevelsComeEverySixthFromLevelSixtyUnlessTheCurveSaysOtherwise) {
+  const levels::MysteryRule standard = Parsed(kCurve).Mystery();
+  EXPECT_EQ(standard, (levels::MysteryRule{60, 6, 3}));
+  struct Case {
+    int number, units, hidden;
+  };
+  for (const Case& c : {Case{59, 4, 0}, Case{60, 4, 3}, Case{61, 4, 0}, Case{66, 4, 3}, Case{66, 2, 1}, Case{66, 0, 0}}) {
+    EXPECT_EQ(standard.HiddenOf(c.number, c.units), c.hidden) << "level " << c.number << ", " << c.units << " units";
+  }
+  const auto own = Parsed(R"({"mystery": {"from": 3, "every": 2, "hidden": 1}, "bands": [
+    {"levels": [1, 9], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]}]})").Mystery();
+  EXPECT_EQ(own, (levels::MysteryRule{3, 2, 1}));
+  EXPECT_EQ(own.HiddenOf(5, 4), 1);
+  EXPECT_EQ(own.HiddenOf(4, 4), 0);
+  const auto none = Parsed(R"({"mystery": {"every": 0}, "bands": [
+    {"levels": [1, 90], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]}]})").Mystery();
+  EXPECT_EQ(none.HiddenOf(60, 4), 0);
+}
+
 TEST(DifficultyCurveTest, ImpossibleOrMalformedCurvesAreRefusedNamingTheBand) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"bands": [{"levels": [1, 5], "colors": [10, 12], "emptyBottles": 3, "pours": [30, 40]}]})",
@@ -88,6 +107,10 @@ TEST(DifficultyCurveTest, ImpossibleOrMalformedCurvesAreRefusedNamingTheBand) {
       {R"({"seed": -1, "bands": []})", "curve: \"seed\" wants a whole number"},
       {R"({"bands": [{"levels": [1, 1], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]}], "band": 1})",
        "curve: unknown key \"band\""},
+      {R"({"mystery": {"hidden": 4}, "bands": [{"levels": [1, 1], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]}]})", "mystery: \"hidden\" wants a whole number from 1 to 3"},
+      {R"({"mystery": {"from": 0}, "bands": [{"levels": [1, 1], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]}]})", "mystery: \"from\" wants a whole number from 1"},
+      {R"({"mystery": {"share": 6}, "bands": [{"levels": [1, 1], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]}]})", "mystery: unknown key \"share\""},
+      {R"({"mystery": 6, "bands": [{"levels": [1, 1], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]}]})", "mystery: not an object"},
       {"[1, 2]", "not a difficulty curve"},
       {"{\"bands\": [", "not valid JSON"},
   };

@@ -52,6 +52,31 @@ TEST(GeneratorTest, LevelsFollowTheCurveAndAreSolvableAndDistinct) {
   EXPECT_EQ(breathers, 4);  // levels 14, 19, 24 and 29
 }
 
+TEST(GeneratorTest, MysteryLevelsAreTheSameProvenLevelsWithTheirBottomUnitsHidden) {
+  const DifficultyCurve plain = Curve(R"({"seed": 11, "mystery": {"every": 0}, "bands": [
+    {"levels": [1, 12], "colors": [4, 5], "emptyBottles": 2, "pours": [9, 15]}]})");
+  const DifficultyCurve mystery = Curve(R"({"seed": 11, "mystery": {"from": 4, "every": 3, "hidden": 2}, "bands": [
+    {"levels": [1, 12], "colors": [4, 5], "emptyBottles": 2, "pours": [9, 15]}]})");
+  const auto without = Generator::Generate(plain, {});
+  const auto with = Generator::Generate(mystery, {});
+  ASSERT_EQ(with.size(), without.size());
+  for (std::size_t i = 0; i < with.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    SCOPED_TRACE(number);
+    const bool hides = number >= 4 && (number - 4) % 3 == 0;
+    for (std::size_t b = 0; b < with[i].bottles.size(); ++b) {
+      const auto& bottle = with[i].bottles[b];
+      EXPECT_EQ(bottle.colorIndexs, without[i].bottles[b].colorIndexs) << "the same board";
+      EXPECT_EQ(bottle.hidden, hides && !bottle.colorIndexs.empty() ? 2 : 0);
+    }
+    EXPECT_TRUE(Water::LevelCheck::Faults(with[i], number).empty());
+    EXPECT_EQ(levels::CurveCheck::Faults(mystery, levels::LevelFacts::Of(with[i], number)), std::vector<std::string>{});
+  }
+  // The plain list held to the mystery curve: its mystery levels hide nothing.
+  EXPECT_EQ(levels::CurveCheck::Faults(mystery, levels::LevelFacts::Of(without[3], 4)),
+            std::vector<std::string>{"level 4: bottle 0 hides 0 units; the curve's mystery rule asks for 2"});
+}
+
 TEST(GeneratorTest, TheSeedDecidesTheListAndCountTakesItsStart) {
   const DifficultyCurve curve = Curve(kCurve);
   const auto first = Generator::Generate(curve, {8, std::nullopt});

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -49,6 +53,23 @@ TEST(ShippedLevelsTest, EveryLevelFollowsTheShippedCurveIsSolvableAndDistinct) {
   ASSERT_FALSE(breathers.empty());
   EXPECT_GT(breathers.front(), 10);
   EXPECT_GT(breathers.size(), levels.size() / 8);
+
+  // Mystery levels where the curve puts them; a reader that knows only "colorIndexs" (as the game
+  // did before them) still reads every bottle, since "hidden" is one more key beside it.
+  int mysteries = 0;
+  for (const auto& level : levels) mysteries += level.bottles.front().hidden > 0;
+  EXPECT_EQ(mysteries, (curve.LevelCount() - curve.Mystery().from) / curve.Mystery().every + 1);
+  const std::string plain = Water::LevelFile::Unscramble(
+      [] {
+        std::ifstream in(DECANT_SOURCE_DIR "/assets/resources/Data/Level.txt", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+      }(),
+      Water::LevelFile::kDefaultKey);
+  for (const auto& level : nlohmann::json::parse(plain))
+    for (const auto& bottle : level["bottles"]) {
+      EXPECT_TRUE(bottle["colorIndexs"].is_array());
+      EXPECT_LE(bottle.size(), bottle.contains("hidden") ? 2u : 1u) << bottle.dump();
+    }
 
   // What a first-time player meets: level 1 teaches the pour in at most three pours (each pour
   // moves the step meter a step; a fourth would open the step popup over the first win popup);
