@@ -13,12 +13,16 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/SaveStore.h"
+#include "game/core/PlatformToGame.h"
 #include "game/core/SceneType.h"
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
+#include "host/desktop/DesktopHostScript.h"
+#include "host/desktop/DesktopHost.h"
+#include "packages/platform/GameToPlatform.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <malloc.h>
@@ -69,7 +73,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
-  if (options->verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
+  if (options->verbose) {
+    engine::Log::SetLevel(engine::LogLevel::Debug);
+    engine::Log::SetKeepDebug(true);
+  }
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;
@@ -99,6 +106,7 @@ int main(int argc, char** argv) {
   const auto dataLock = dataDir ? engine::DataDirLock::Acquire(*dataDir, error) : nullptr;
   auto saves = dataLock ? engine::SaveStore::OpenFile(*dataDir / engine::SaveStore::kFileName, error) : nullptr;
   if (!saves) return Fail(kPlatformError, error);
+  if (auto fault = host::DesktopHostSettings::CheckFile(*dataDir / engine::Settings::kFileName)) return Fail(kUsageError, *fault);
 
   // Headless runs need no display: the offscreen target uses the software renderer.
   if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -135,7 +143,10 @@ int main(int argc, char** argv) {
   }
   if (!options->loadMode.empty())
     engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
+  host::DesktopHost::Install(engine.GetApp(), MarlPlatform::GameToPlatform::kHostClass,
+                             {.receiver = PlatformToGame::kReceiverName, .console = &std::cerr});
   Game::Setup(engine);
+  host::DesktopHostScript::Add(engine.Scripts());
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
     return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");
