@@ -4,6 +4,8 @@
 #include "host/RecordingHost.h"
 #include "host/desktop/DesktopHost.h"
 
+#include <cmath>
+
 namespace host {
 namespace {
 
@@ -42,7 +44,9 @@ void DesktopHostScript::Add(engine::ScriptRegistry& registry) {
     Json shown = Json::array();
     if (const DesktopHost* desktop = DesktopHost::Find())
       for (const DesktopHost::ShownAd& ad : desktop->ShownAds())
-        shown.push_back({{"kind", ad.kind}, {"placement", ad.placement}, {"secondsLeft", ad.secondsLeft}});
+        shown.push_back({{"kind", ad.kind},
+                         {"placement", ad.placement},
+                         {"secondsLeft", std::round(ad.secondsLeft * 1000) / 1000}});
     return shown;
   });
 }
