@@ -20,8 +20,9 @@
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
-#include "host/desktop/DesktopHostScript.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/DesktopHostScript.h"
+#include "packages/common/model/SecretCipher.h"
 #include "packages/platform/GameToPlatform.h"
 #include "packages/resframe/ResMgr.h"
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
+  if (options->version) {
+    std::cout << "decant " << DECANT_VERSION << "\n";
+    return 0;
+  }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
   if (options->verbose) {
     engine::Log::SetLevel(engine::LogLevel::Debug);
@@ -84,7 +89,8 @@ int main(int argc, char** argv) {
     if (*options->script == "-") {
       script = &std::cin;
     } else {
-      if (std::filesystem::is_directory(*options->script))
+      std::error_code ec;
+      if (std::filesystem::is_directory(*options->script, ec))
         return Fail(kUsageError, "the script " + options->script->string() + " is a folder, not a file");
       scriptFile.open(*options->script);
       if (!scriptFile) return Fail(kUsageError, "cannot open the script " + options->script->string());
@@ -93,7 +99,12 @@ int main(int argc, char** argv) {
   }
 
   const std::filesystem::path assets = options->assets.empty() ? engine::Assets::DefaultRoot() : options->assets;
-  if (!std::filesystem::is_directory(assets)) return Fail(kUsageError, "no assets folder at " + assets.string());
+  if (assets.empty()) return Fail(kUsageError, "cannot tell which folder the program is in to find its content: pass --assets DIR");
+  std::error_code unreadable;
+  if (!std::filesystem::is_directory(assets, unreadable))
+    return Fail(kUsageError, unreadable && unreadable != std::errc::no_such_file_or_directory
+                                 ? "cannot read the content folder " + assets.string() + ": " + unreadable.message()
+                                 : "no content folder at " + assets.string() + " (pass --assets DIR)");
   if (auto missing = Game::FirstMissingContent(assets))
     return Fail(kUsageError, "the assets folder " + assets.string() + " is not the game's: " + missing->string() + " is missing");
 
@@ -106,7 +117,9 @@ int main(int argc, char** argv) {
   const auto dataLock = dataDir ? engine::DataDirLock::Acquire(*dataDir, error) : nullptr;
   auto saves = dataLock ? engine::SaveStore::OpenFile(*dataDir / engine::SaveStore::kFileName, error) : nullptr;
   if (!saves) return Fail(kPlatformError, error);
-  if (auto fault = host::DesktopHostSettings::CheckFile(*dataDir / engine::Settings::kFileName)) return Fail(kUsageError, *fault);
+  // A desktop host setting of the wrong kind is named before anything runs.
+  if (auto fault = host::DesktopHostSettings::CheckFile(*dataDir / engine::Settings::kFileName))
+    return Fail(kUsageError, *fault);
 
   // Headless runs need no display: the offscreen target uses the software renderer.
   if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -147,6 +160,8 @@ int main(int argc, char** argv) {
                              {.receiver = PlatformToGame::kReceiverName, .console = &std::cerr});
   Game::Setup(engine);
   host::DesktopHostScript::Add(engine.Scripts());
+  // A key or IV of the encrypted preferences in the wrong form is named, never shown.
+  if (!Common::SecretCipher::FromSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
   engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
     return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");

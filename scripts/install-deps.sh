@@ -9,9 +9,10 @@ packages=(
   libsdl2-ttf-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libsqlite3-dev
   libzip-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev
   nlohmann-json3-dev libfmt-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  appstream
 )
 
 missing=()

@@ -2,8 +2,9 @@
 // Base of every config table: one singleton per table class T, which on first use fetches the
 // text resource named after T from the "Table" group (through the Common facade), unscrambles it
 // with the table key, reads it as a JSON list of T1 records (RecordFields) and indexes them by
-// their Only_Key in the order of the text. A table that cannot be read is logged and stays empty;
-// a repeated key keeps the records before it.
+// their Only_Key in the order of the text. A text that cannot be read as a list is logged and the
+// table stays empty; a record that cannot be read (a null, a field of the wrong kind) or repeats a
+// key is logged, and the table keeps the records before it.
 #include "engine/core/LazyInstance.h"
 #include "engine/core/Log.h"
 #include "packages/common/table/OrderedDic.h"
@@ -51,15 +52,13 @@ class TBL_CfgMgr {
     Dic dic;
     try {
       const nlohmann::json list = ParseTableList(GetTableData());
-      std::vector<T1> records(list.size());
       for (std::size_t i = 0; i < list.size(); ++i) {
+        T1 record{};
         try {
-          ReadRecord(list[i], records[i]);
+          ReadRecord(list[i], record);
         } catch (const std::exception& e) {
           throw std::invalid_argument("record " + std::to_string(i + 1) + ": " + e.what());
         }
-      }
-      for (T1& record : records) {
         std::string key = record.Only_Key();
         if (!dic.Add(key, std::move(record))) throw std::invalid_argument("the key \"" + key + "\" is repeated");
       }

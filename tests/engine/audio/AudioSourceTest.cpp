@@ -221,3 +221,48 @@ TEST(AudioDeviceTest, MutedAndHeadlessRunsNeverOpenTheMachinesDevice) {
 }
 
 }  // namespace
+
+// Long clips keep their encoded bytes and play on the mixer's music stream, beside decoded ones;
+// one stream is heard at a time, so a second cuts the first off.
+TEST_F(AudioSourceTest, LongClipsStreamOneAtATimeAndShortOnesAreDecoded) {
+  const auto songBytes = Wav(22050, 1, 22050 * 12);
+  auto song = AudioClip::Open("Song", songBytes);
+  ASSERT_TRUE(song);
+  EXPECT_TRUE(song->Streamed());
+  EXPECT_TRUE(song->Samples().empty());
+  EXPECT_EQ(song->Encoded().size(), songBytes.size());
+  EXPECT_NEAR(song->Length(), 12, 1e-3);
+  auto blip = AudioClip::Open("Blip", Wav(AudioClip::kRate, 1, AudioClip::kRate));
+  ASSERT_TRUE(blip);
+  EXPECT_FALSE(blip->Streamed());
+  EXPECT_NEAR(blip->Length(), 1, 1e-3);
+
+  AudioSource& music = node.AddComponent<AudioSource>();
+  music.SetClip(song);
+  music.SetLoop(true);
+  music.SetVolume(0.5f);
+  music.Play();
+  source.Play();
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"Beep", "Song"}));
+  EXPECT_FLOAT_EQ(audio.NowPlaying()[1].volume, 0.5f);
+  music.SetVolume(0.25f);
+  EXPECT_FLOAT_EQ(audio.NowPlaying()[1].volume, 0.25f);
+  engine.Frames(60 * 13);  // past its length: it loops
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Song"});
+  music.Pause();
+  EXPECT_TRUE(Playing().empty());
+  music.Play();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Song"});
+
+  AudioSource& other = node.AddComponent<AudioSource>();
+  other.SetClip(AudioClip::Open("Other", Wav(22050, 1, 22050 * 11)));
+  other.Play();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Other"}) << "the second stream cuts the first off";
+  music.Stop();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Other"});
+  other.Stop();
+  EXPECT_TRUE(Playing().empty());
+  music.Play();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Song"}) << "a stopped stream starts again";
+}
