@@ -10,7 +10,8 @@ namespace host {
 
 RecordingHost& RecordingHost::Install(engine::App& app, const std::string& className, HostObject* behind) {
   RecordingHost& recording = app.AddService(std::make_unique<RecordingHost>(behind));
-  HostClasses::Install(app).Register(className).AddStaticObjectMethod("getInstance", [&recording] { return &recording; });
+  HostClass& hostClass = HostClasses::Install(app).Register(className);
+  hostClass.AddStaticObjectMethod("getInstance", [&recording] { return &recording; });
   return recording;
 }
 

@@ -86,17 +86,19 @@ engine::render::SpritePtr AppFaceMgr::LoadAbGooods_Sprite(std::string_view aBTyp
 
 bool AppFaceMgr::PlayInterstitialAd(const Common::EnumValue& adInterstitialType) {
   const std::size_t entry = AdRecord::Instance().Add("Interstitial", adInterstitialType.name);
-  const bool answer = MarlPlatform::AdMgr::Instance().PlayInterstitialAd(adInterstitialType, GamePrefs::Instance().CurLevel());
+  const bool answer =
+      MarlPlatform::AdMgr::Instance().PlayInterstitialAd(adInterstitialType, GamePrefs::Instance().CurLevel());
   AdRecord::Instance().Answer(entry, answer);
   return answer;
 }
 
 bool AppFaceMgr::PlayRewardedAd(const Common::EnumValue& adRewardedType, std::function<void(bool)> action) {
   const std::size_t entry = AdRecord::Instance().Add("Rewarded", adRewardedType.name);
-  return MarlPlatform::AdMgr::Instance().PlayRewardedAd(adRewardedType, [entry, action = std::move(action)](bool granted) {
+  auto answered = [entry, action = std::move(action)](bool granted) {
     AdRecord::Instance().Answer(entry, granted);
     if (action) action(granted);
-  });
+  };
+  return MarlPlatform::AdMgr::Instance().PlayRewardedAd(adRewardedType, std::move(answered));
 }
 
 void AppFaceMgr::Notice(const std::string& str) { MarlResFrame::UI::UIMgr::GetUI<GameUI::UINotice>().Open(str); }
@@ -110,7 +112,9 @@ void AppFaceMgr::UserType(bool isNotOrganic) {
 
 void AppFaceMgr::Log_Upload(const std::string& key, const std::string& value) { Log_Upload(key + "_" + value); }
 void AppFaceMgr::Log_Upload(const std::string& key) { MarlPlatform::GameToPlatform::Instance().Log_Upload(key); }
-void AppFaceMgr::LogOnly_Upload(const std::string& key) { MarlPlatform::GameToPlatform::Instance().LogOnly_Upload(key); }
+void AppFaceMgr::LogOnly_Upload(const std::string& key) {
+  MarlPlatform::GameToPlatform::Instance().LogOnly_Upload(key);
+}
 
 std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetWeb(const std::string& url) {
   return ServerMgr::Instance().WebGet(url);

@@ -22,7 +22,8 @@ constexpr double kLongestShake = 1;  // seconds
 const std::string& TextArg(const HostArgs& args, std::size_t i) { return std::get<std::string>(args[i]); }
 
 std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
@@ -32,7 +33,8 @@ std::string Territory(std::string_view locale) {
   const std::size_t cut = locale.find_first_of("_-");
   if (cut == std::string_view::npos) return {};
   const std::string_view territory = locale.substr(cut + 1);
-  if (territory.size() != 2 || !std::all_of(territory.begin(), territory.end(), [](unsigned char c) { return std::isalpha(c); }))
+  if (territory.size() != 2 ||
+      !std::all_of(territory.begin(), territory.end(), [](unsigned char c) { return std::isalpha(c); }))
     return {};
   return Upper(std::string(territory));
 }
@@ -80,9 +82,8 @@ void DesktopHost::AddMethods() {
   });
   Add("EnterGame", {}, HostResult::Void, nothing);
   Add("GameInitEnd", {}, HostResult::Void, nothing);
-  Add("IsReadyRewardedAd", {}, HostResult::Truth, [this](const HostArgs&) -> HostAnswer {
-    return settings_.Truth("rewarded.ready") && !FullAd() && Filled();
-  });
+  Add("IsReadyRewardedAd", {}, HostResult::Truth,
+      [this](const HostArgs&) -> HostAnswer { return settings_.Truth("rewarded.ready") && !FullAd() && Filled(); });
   Add("PlayRewardedAd", {kText}, HostResult::Truth, [this](const HostArgs& args) -> HostAnswer {
     if (!settings_.Truth("rewarded.ready") || FullAd()) return false;
     Play(StandInAd::Kind::Rewarded, TextArg(args, 0));
@@ -142,7 +143,8 @@ StandInAd* DesktopHost::FullAd() const {
 
 void DesktopHost::Play(StandInAd::Kind kind, const std::string& placement) {
   const double seconds = settings_.Number("ad.seconds").value_or(0);
-  engine::Log::Debug("DesktopHost: a stand-in {0} ad for \"{1}\", {2} s", StandInAd::KindName(kind), placement, seconds);
+  engine::Log::Debug("DesktopHost: a stand-in {0} ad for \"{1}\", {2} s", StandInAd::KindName(kind), placement,
+                     seconds);
   if (seconds <= 0) {
     Played(kind, placement, true);
     return;
@@ -202,11 +204,13 @@ void DesktopHost::PrintSettings() const {
 
 std::vector<DesktopHost::ShownAd> DesktopHost::ShownAds() const {
   std::vector<ShownAd> shown;
-  if (const StandInAd* ad = FullAd()) shown.push_back({StandInAd::KindName(ad->GetKind()), ad->Placement(), ad->SecondsLeft()});
+  if (const StandInAd* ad = FullAd())
+    shown.push_back({StandInAd::KindName(ad->GetKind()), ad->Placement(), ad->SecondsLeft()});
   auto* graph = app_.FindService<engine::SceneGraph>();
   engine::Node* banner = graph && bannerNode_ ? graph->FindById(bannerNode_) : nullptr;
   if (banner && !banner->MarkedForDestroy())
-    if (const auto* strip = banner->GetComponent<StandInBanner>()) shown.push_back({"Banner", strip->Top() ? "top" : "bottom", 0});
+    if (const auto* strip = banner->GetComponent<StandInBanner>())
+      shown.push_back({"Banner", strip->Top() ? "top" : "bottom", 0});
   return shown;
 }
 

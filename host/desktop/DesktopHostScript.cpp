@@ -21,7 +21,8 @@ DesktopHost& Desktop() {
 
 void DesktopHostScript::Add(engine::ScriptRegistry& registry) {
   registry.AddCommand("host METHOD [ARG]", [](const engine::ScriptArgs& args) -> engine::ScriptRegistry::Action {
-    if (args.Count() == 0) throw engine::ScriptError("host needs the message's method (UserType, RewardAdSuccess, ...)");
+    if (args.Count() == 0)
+      throw engine::ScriptError("host needs the message's method (UserType, RewardAdSuccess, ...)");
     const std::string method = args.Text(0);
     std::string text;
     for (std::size_t i = 1; i < args.Count(); ++i) text += (i > 1 ? " " : "") + args.Text(i);

@@ -20,7 +20,8 @@ constexpr std::string_view kNever = "never";
 std::optional<double> Decimal(std::string_view text) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 
@@ -44,13 +45,11 @@ std::optional<std::string> Fault(DesktopHostSettings::Kind kind, std::string_vie
       return kind == Kind::Delay ? "seconds from 0 to 3600, or never" : "seconds from 0 to 3600";
     }
     case Kind::Country:
-      if (value.empty() || (value.size() == 2 && std::all_of(value.begin(), value.end(), [](unsigned char c) {
-                              return std::isalpha(c) != 0;
-                            })))
+      if (value.empty() || (value.size() == 2 && std::all_of(value.begin(), value.end(),
+                                                             [](unsigned char c) { return std::isalpha(c) != 0; })))
         return std::nullopt;
       return "a two-letter country code, or empty for the locale's";
-    case Kind::Text:
-      return std::nullopt;
+    case Kind::Text: return std::nullopt;
   }
   return std::nullopt;
 }
@@ -87,7 +86,8 @@ std::optional<std::string> DesktopHostSettings::Check(std::string_view key, std:
     return "\"" + std::string(key) + "\" is no desktop host setting (" + names + ")";
   }
   if (auto fault = Fault(found->kind, value))
-    return "the desktop host setting \"" + std::string(key) + "\" takes " + *fault + ", not \"" + std::string(value) + "\"";
+    return "the desktop host setting \"" + std::string(key) + "\" takes " + *fault + ", not \"" + std::string(value) +
+           "\"";
   return std::nullopt;
 }
 

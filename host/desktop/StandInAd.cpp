@@ -55,7 +55,9 @@ void StandInAd::Build() {
   engine::ui::Image& card = L::Box(root, "Card", {0.5f, 0.5f}, {0, 110}, {kCardWidth, 900}, L::kPaper);
   engine::Node& c = card.GetNode();
   L::Band(c, "Stripe", 1, 16, L::kAmber);
-  const char* heading = kind_ == Kind::Rewarded ? "Rewarded video" : kind_ == Kind::AppOpen ? "App-open ad" : "Interstitial ad";
+  const char* heading = kind_ == Kind::Rewarded  ? "Rewarded video"
+                        : kind_ == Kind::AppOpen ? "App-open ad"
+                                                 : "Interstitial ad";
   L::Label(L::Box(c, "Kind", {0.5f, 1}, {0, -90}, {800, 110}, {0, 0, 0, 0}).GetNode(), heading, 76, L::kInk,
            TextAnchor::MiddleCenter, true);
   L::Label(L::Box(c, "Placement", {0.5f, 1}, {0, -200}, {800, 70}, {0, 0, 0, 0}).GetNode(),
@@ -66,7 +68,8 @@ void StandInAd::Build() {
            "DesktopHost plays the phone's ad network here. No real ad is shown.", 40, L::kSlate,
            TextAnchor::MiddleCenter);
 
-  engine::ui::Image& track = L::Box(root, "Progress", {0.5f, 0.5f}, {0, -400}, {kCardWidth, 28}, {0.176f, 0.208f, 0.239f});
+  engine::ui::Image& track =
+      L::Box(root, "Progress", {0.5f, 0.5f}, {0, -400}, {kCardWidth, 28}, {0.176f, 0.208f, 0.239f});
   fill_ = &L::Box(track.GetNode(), "Fill", {0.5f, 0.5f}, {}, {}, L::kAmber);
   fill_->GetNode().GetComponent<engine::ui::RectTransform>()->Stretch();
   fill_->type = engine::ui::Image::Type::Filled;

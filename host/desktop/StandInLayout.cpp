@@ -64,7 +64,8 @@ void StandInLayout::CloseButton(engine::Node& parent, float side, float right, s
   engine::ui::Image& face = Box(parent, "CloseBt", {1, 0.5f}, {-right, 0}, {side, side}, {0.224f, 0.259f, 0.298f});
   auto& button = face.GetNode().AddComponent<engine::ui::Button>();
   button.AddListener(std::move(onClick));
-  engine::ui::Text& cross = Label(face.GetNode(), "\u00D7", side * 0.8f, {1, 1, 1}, engine::ui::TextAnchor::MiddleCenter);
+  engine::ui::Text& cross =
+      Label(face.GetNode(), "\u00D7", side * 0.8f, {1, 1, 1}, engine::ui::TextAnchor::MiddleCenter);
   cross.raycastTarget = false;
 }
 

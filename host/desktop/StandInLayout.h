@@ -23,11 +23,11 @@ class StandInLayout {
   // Above the game's views (100) and its scene fade (1000).
   static constexpr int kSortingOrder = 5000;
 
-  static constexpr engine::Color kInk{0.106f, 0.125f, 0.149f};        // #1B2026
-  static constexpr engine::Color kAmber{1.f, 0.784f, 0.239f};         // #FFC83D
-  static constexpr engine::Color kPaper{0.961f, 0.965f, 0.973f};      // #F5F6F8
-  static constexpr engine::Color kSlate{0.29f, 0.333f, 0.376f};       // #4A5560
-  static constexpr engine::Color kMist{0.604f, 0.647f, 0.69f};        // #9AA5B0
+  static constexpr engine::Color kInk{0.106f, 0.125f, 0.149f};    // #1B2026
+  static constexpr engine::Color kAmber{1.f, 0.784f, 0.239f};     // #FFC83D
+  static constexpr engine::Color kPaper{0.961f, 0.965f, 0.973f};  // #F5F6F8
+  static constexpr engine::Color kSlate{0.29f, 0.333f, 0.376f};   // #4A5560
+  static constexpr engine::Color kMist{0.604f, 0.647f, 0.69f};    // #9AA5B0
 
   // A new root node kept across scene loads, with a canvas above the game's that takes taps.
   static engine::Node& Overlay(const std::string& name, int sortingOrder);

@@ -39,6 +39,20 @@ TEST_F(DecantTest, AStandInAdShowsOverTheGameAndPaysOnlyWhenWatchedToItsEnd) {
   EXPECT_EQ(dumps[2]["hostAds"], nlohmann::json::array());
 }
 
+// The third showing of the win popup claims behind an ad: `claim` runs through the ad's 3 s.
+TEST_F(DecantTest, AClaimPlaysThroughTheStandInAdItAskedFor) {
+  Outcome run = Decant(std::string(kStarted) + "host-set ad.seconds 3\n" +
+                       "open-view UIWin\nclaim\nframes 30\nopen-view UIWin\nclaim\nframes 30\n"
+                       "open-view UIWin\nframes 20\ndump\nclaim\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
+  const auto dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_TRUE(dumps[0]["rewards"]["UIWin"]["isAd"].get<bool>());
+  EXPECT_FALSE(dumps[1]["rewards"]["UIWin"]["shown"].get<bool>());
+  EXPECT_EQ(dumps[1]["ads"].back(), nlohmann::json::parse(R"({"request":"Rewarded:Win","answer":true})"));
+  EXPECT_GE(dumps[1]["frame"].get<int>() - dumps[0]["frame"].get<int>(), 180);
+}
+
 TEST_F(DecantTest, WithNoRewardedAdReadyTheWaitViewShowsForASecondThenOneToast) {
   Outcome run = Decant(std::string(kStarted) +
                        "host-set rewarded.ready false\n"
