@@ -9,7 +9,7 @@ set(DECANT_SHARE ${CMAKE_BINARY_DIR}/share)
 # with its man page's one-line summary.
 set(DECANT_PROGRAMS
   "decant|6|a colour-sorting puzzle game"
-  "decant-levels|1|generate, solve, validate and pack Decant's level lists"
+  "decant-levels|1|generate, solve, validate, plot and pack Decant's level lists"
   "decant-pack|1|check and package Decant's tables and resource bundles"
   "decant-art|1|draw Decant's pictures from code"
   "decant-sound|1|synthesise Decant's sound clips and check their levels"

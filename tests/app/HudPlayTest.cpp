@@ -53,13 +53,14 @@ TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {
     std::int32_t level, step;
     std::string cashText, levelText;
     bool logged;
+    const char* pour;  // into an empty bottle of the level played
   };
   // The store itself reads a NaN back as nothing stored.
   const Case cases[] = {
-      {std::numeric_limits<float>::quiet_NaN(), 1, 50, "$0", "Level 1", false},
-      {-1e9f, -4, -1, "$0", "Level 1", true},
-      {std::numeric_limits<float>::infinity(), 0, 2147483647, "$0", "Level 1", true},
-      {3.4e38f, 2, 100, "$1000000", "Level 2", true},
+      {std::numeric_limits<float>::quiet_NaN(), 1, 50, "$0", "Level 1", false, "tap-bottle 0\ntap-bottle 2\n"},
+      {-1e9f, -4, -1, "$0", "Level 1", true, "tap-bottle 0\ntap-bottle 2\n"},
+      {std::numeric_limits<float>::infinity(), 0, 2147483647, "$0", "Level 1", true, "tap-bottle 0\ntap-bottle 2\n"},
+      {3.4e38f, 2, 100, "$1000000", "Level 2", true, "tap-bottle 0\ntap-bottle 4\n"},
   };
   for (const Case& c : cases) {
     fs::remove_all(dir / "data");
@@ -73,7 +74,7 @@ TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {
       saves->SetInt("WaterCurLevel", c.level);
       saves->SetInt("WaterCurStep", c.step);
     }
-    Outcome run = Decant(std::string(kPastLoading) + "dump\ntap-bottle 0\ntap-bottle 2\nwait 2.5\ndump\n");
+    Outcome run = Decant(std::string(kPastLoading) + "dump\n" + c.pour + "wait 2.5\ndump\n");
     ASSERT_EQ(run.status, 0) << c.cash << run.err.substr(0, 2000);
     const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
