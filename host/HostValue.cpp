@@ -27,13 +27,19 @@ const char* ResultName(HostResult result) {
 
 std::string DescribeCall(const std::string& method, const HostArgs& args) {
   std::string out = method;
-  for (const HostArg& arg : args) out += ":" + Text(arg);
+  for (const HostArg& arg : args) {
+    out += ':';
+    out += Text(arg);
+  }
   return out;
 }
 
 std::string Signature(const std::string& method, const HostArgs& args, HostResult result) {
   std::string out = method + "(";
-  for (std::size_t i = 0; i < args.size(); ++i) out += (i ? ", " : "") + std::string(KindName(args[i]));
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i) out += ", ";
+    out += KindName(args[i]);
+  }
   return out + "): " + ResultName(result);
 }
 

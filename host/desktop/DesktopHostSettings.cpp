@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -81,13 +83,12 @@ const DesktopHostSettings::Key* DesktopHostSettings::Find(std::string_view name)
 std::optional<std::string> DesktopHostSettings::Check(std::string_view key, std::string_view value) {
   const Key* found = Find(key);
   if (!found) {
-    std::string names;
-    for (const Key& k : Keys()) names += (names.empty() ? "" : ", ") + std::string(k.name);
-    return "\"" + std::string(key) + "\" is no desktop host setting (" + names + ")";
+    std::vector<std::string_view> names;
+    for (const Key& k : Keys()) names.push_back(k.name);
+    return fmt::format("\"{}\" is no desktop host setting ({})", key, fmt::join(names, ", "));
   }
   if (auto fault = Fault(found->kind, value))
-    return "the desktop host setting \"" + std::string(key) + "\" takes " + *fault + ", not \"" + std::string(value) +
-           "\"";
+    return fmt::format("the desktop host setting \"{}\" takes {}, not \"{}\"", key, *fault, value);
   return std::nullopt;
 }
 
@@ -102,9 +103,9 @@ std::optional<std::string> DesktopHostSettings::CheckFile(const std::filesystem:
     auto it = doc.find(name);
     if (it == doc.end()) continue;
     if (!it->is_string())
-      return file.string() + ": \"" + name + "\" must be a text (\"" + key.fallback + "\", say), not " + it->dump();
+      return fmt::format("{}: \"{}\" must be a text (\"{}\", say), not {}", file.string(), name, key.fallback, it->dump());
     if (auto fault = Fault(key.kind, it->get<std::string>()))
-      return file.string() + ": \"" + name + "\" takes " + *fault + ", not \"" + it->get<std::string>() + "\"";
+      return fmt::format("{}: \"{}\" takes {}, not \"{}\"", file.string(), name, *fault, it->get<std::string>());
   }
   return std::nullopt;
 }

@@ -30,7 +30,9 @@ class Heard : public Common::BaseModelEvent {
  public:
   std::vector<std::string> events;
   void UpdateData(std::int32_t code) override {
-    events.push_back(std::to_string(code) + (code == 101 ? "/" + std::to_string(AF_Earn::Instance().AF_EarnSwitch()) : ""));
+    std::string event = std::to_string(code);
+    if (code == 101) event += '/' + std::to_string(AF_Earn::Instance().AF_EarnSwitch());
+    events.push_back(event);
   }
 };
 
