@@ -6,9 +6,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 namespace engine::audio {
 namespace {
@@ -38,6 +41,18 @@ bool OpenDevice(const char* driver, int bufferFrames, std::string& error) {
   return true;
 }
 
+// ALSA writes its complaints (a machine without a sound card has many) straight to the terminal;
+// they go to the debug log instead, and the player hears in one line that sound is off.
+void AlsaToDebugLog(const char* file, int line, const char* function, int err, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Log::Debug("ALSA {0}:{1} ({2}): {3}{4}", file ? file : "?", line, function ? function : "?", text,
+             err ? std::string(": ") + snd_strerror(err) : std::string());
+}
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -63,9 +78,11 @@ void AudioSystem::Open() {
   if (tried_) return;
   tried_ = true;
   std::string error;
+  if (!silent_) snd_lib_error_set_handler(AlsaToDebugLog);
   open_ = silent_ ? OpenDevice("dummy", kDummyBufferFrames, error) : OpenDevice(nullptr, kBufferFrames, error);
   if (!open_ && !silent_) {
-    Log::Debug("no sound device ({0}); sound plays on the dummy driver", error);
+    Log::Debug("no sound device: {0}", error);
+    Log::Error("No sound device was found: sound is off.");
     open_ = OpenDevice("dummy", kDummyBufferFrames, error);
   }
   if (!open_) {
@@ -87,6 +104,7 @@ AudioSystem::~AudioSystem() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Mix_Quit();
+  if (!silent_) snd_lib_error_set_handler(nullptr);
 }
 
 AudioSystem& AudioSystem::Install(App& app, bool silent) {

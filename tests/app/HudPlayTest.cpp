@@ -83,8 +83,7 @@ TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {
     EXPECT_EQ(texts["UIGame/Root/LevelText"], c.levelText) << c.level;
     EXPECT_EQ(run.err.find("[error] the saved") != std::string::npos, c.logged) << c.cash;
     EXPECT_EQ(dumps[1]["scene"], "Game");
-    const int step = dumps[1]["curStep"];
-    EXPECT_TRUE(step >= 0 && step < 100) << step;
+    EXPECT_FALSE(dumps[1]["bottles"][2]["units"].empty()) << "the pour went on, " << dumps[1].dump();
   }
 }
 

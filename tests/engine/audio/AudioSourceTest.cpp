@@ -11,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -218,6 +224,41 @@ TEST(AudioDeviceTest, MutedAndHeadlessRunsNeverOpenTheMachinesDevice) {
     EXPECT_TRUE(AudioClip::FromMemory("ahead", Wav(AudioClip::kRate, 1, 100))) << "headless " << c.headless;
     EXPECT_EQ(AudioSystem::Find()->Driver(), c.driver) << "headless " << c.headless << ", mute " << c.mute;
   }
+}
+
+// A machine without a sound device (ALSA asked for a card that is not there): the game says once,
+// in English, that sound is off and plays on the dummy driver; ALSA's own lines stay off the
+// terminal.
+TEST(AudioDeviceTest, WithoutASoundDeviceOneLineSaysSoundIsOff) {
+  testsupport::TempDir tmp;
+  testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+  testsupport::ScopedEnv card("ALSA_CARD", "NoSuchCard");
+  const std::filesystem::path errFile = tmp.Path() / "stderr.txt";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int file = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, STDERR_FILENO);
+  close(file);
+  std::vector<std::string> errors;
+  std::string driverName;
+  {
+    LogCapture log(LogLevel::Error);
+    EngineOptions options;
+    options.app.headless = false;
+    Engine engine(std::move(options));
+    EXPECT_TRUE(AudioClip::FromMemory("ahead", Wav(AudioClip::kRate, 1, 100)));
+    driverName = AudioSystem::Find()->Driver();
+    for (const auto& line : log.Lines()) errors.push_back(line.text);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(errFile);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(driverName, "dummy");
+  EXPECT_EQ(errors, std::vector<std::string>{"No sound device was found: sound is off."});
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 }  // namespace
