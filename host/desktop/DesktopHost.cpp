@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemLanguage.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneGraph.h"
 #include "host/HostMessages.h"
@@ -55,9 +56,20 @@ DesktopHost::DesktopHost(engine::App& app, DesktopHostOptions options)
       rolls_(app.Options().seed.value_or(std::random_device{}())),
       routines_(app.Routines()) {
   AddMethods();
+  // After the input's own poll (the engine's), before anything of the frame reads the keys.
+  keysHook_ = app_.Loop().AddHook(engine::FramePhase::Poll, [this] { TakeKeys(); });
 }
 
-DesktopHost::~DesktopHost() = default;
+DesktopHost::~DesktopHost() { app_.Loop().RemoveHook(keysHook_); }
+
+void DesktopHost::TakeKeys() {
+  StandInAd* ad = FullAd();
+  auto* input = app_.FindService<engine::Input>();
+  if (!ad || !input) return;
+  const bool back = input->KeyDown(engine::Key::Escape) || input->KeyDown(engine::Key::Back);
+  input->TakeKeys();
+  if (back) ad->Close();
+}
 
 DesktopHost& DesktopHost::Install(engine::App& app, const std::string& className, DesktopHostOptions options) {
   HostMessages::Install(app);

@@ -83,6 +83,9 @@ class DesktopHost : public HostObject {
   void OpenAdReady();
   std::string Country() const;
   void PrintSettings() const;
+  // While a full-screen ad shows it takes every key press, as a phone's ad takes the back key:
+  // Escape or Back close it early.
+  void TakeKeys();
   static engine::Routine AfterIE(double seconds, std::function<void()> then);
 
   engine::App& app_;
@@ -93,6 +96,7 @@ class DesktopHost : public HostObject {
   engine::Random rolls_;
   engine::RoutineHost routines_;
   std::map<std::string, Method> methods_;
+  int keysHook_ = 0;
   std::uint64_t adNode_ = 0;
   std::uint64_t bannerNode_ = 0;
   bool entered_ = false;

@@ -1,7 +1,6 @@
 #include "host/desktop/StandInAd.h"
 
 #include "engine/core/App.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -97,10 +96,6 @@ void StandInAd::Refresh() {
 
 void StandInAd::Update() {
   if (done_) return;
-  if (engine::Input::Current().KeyDown(engine::Key::Escape)) {
-    Close();
-    return;
-  }
   elapsed_ += engine::App::Current().GetTime().UnscaledDeltaTime();
   Refresh();
   if (elapsed_ >= seconds_) Close();

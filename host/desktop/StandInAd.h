@@ -2,7 +2,8 @@
 // A full-screen stand-in ad over the game, marked as one: a dark cover that takes every tap, a
 // top bar with the "AD" badge and a close button, a card naming the kind and the placement, a bar
 // and a countdown. It plays for its length (real time) and then closes itself, watched; the close
-// button or Escape (a phone's back key) close it early, not watched. Its node goes when it closes.
+// button or the back key (DesktopHost hands it on) close it early, not watched. Its node goes when
+// it closes.
 #include "engine/scene/Component.h"
 
 #include <functional>

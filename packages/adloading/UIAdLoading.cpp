@@ -35,6 +35,8 @@ engine::Routine UIAdLoading::WaitIE(UIAdLoading* self) {
     t -= 1;
     if (t <= 0) break;
     co_await engine::WaitForSeconds{1};
+    // Closed meanwhile (the back key): the wait is over, its scale-out still running.
+    if (!self->IsShow()) co_return;
     if (self->action) self->action(true, self->adRewardedType);
     // The poll started the ad and closed the view: the wait ends here.
     if (!self->IsShow()) co_return;

@@ -2,7 +2,8 @@
 // The rewarded ad's wait view: a small spinner popup (layer Other) shown while no rewarded ad is
 // ready. Each showing runs one wait: after a second it polls (the callback with true), and unless
 // the poll started the ad and closed the view, it gives up (the callback with false). Opening it
-// again while it shows starts the wait again; closing it stops the wait.
+// again while it shows starts the wait again; closing it (the back key closes it) stops the wait
+// with no callback.
 #include "engine/core/Routine.h"
 #include "packages/common/util/EnumValue.h"
 #include "packages/resframe/UIBase_Size.h"

@@ -22,7 +22,8 @@ TEST_F(DecantTest, AStandInAdShowsOverTheGameAndPaysOnlyWhenWatchedToItsEnd) {
                        "host-set ad.seconds 1\n"
                        "tap-node UIGame/Root/Bottom/AddBt\nframes 2\ndump\n"
                        "wait 1.1\ndump\n"
-                       "tap-node UIGame/Root/Bottom/AddBt\nframes 10\nkey Escape\nwait 1.5\ndump\n");
+                       "tap-node UIGame/Root/Bottom/AddBt\nframes 10\nkey R\nframes 2\nkey R\nframes 2\n"
+                       "key Escape\nwait 1.5\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err.substr(0, 2000);
   const auto dumps = Dumps(run.out);
   ASSERT_EQ(dumps.size(), 3u);
@@ -37,6 +38,8 @@ TEST_F(DecantTest, AStandInAdShowsOverTheGameAndPaysOnlyWhenWatchedToItsEnd) {
   EXPECT_EQ(dumps[2]["bottles"].size(), bottles + 1) << "closed early: nothing";
   EXPECT_EQ(dumps[2]["ads"].back()["answer"], nullptr);
   EXPECT_EQ(dumps[2]["hostAds"], nlohmann::json::array());
+  EXPECT_EQ(dumps[2]["restartCount"], 0) << "the ad took the keys pressed while it showed";
+  EXPECT_EQ(Count(dumps[2]["host"], "PlayInterstitialAd:Restart"), 0);
 }
 
 // The third showing of the win popup claims behind an ad: `claim` runs through the ad's 3 s.

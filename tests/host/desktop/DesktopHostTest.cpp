@@ -36,6 +36,19 @@ class Listener : public engine::Component, public host::HostReceiver {
   }
 };
 
+// What the game's components read of the keys.
+class KeyReader : public engine::Component {
+ public:
+  bool seen = false;
+
+ protected:
+  void Awake() override { SetWantsUpdate(true); }
+  void Update() override {
+    for (engine::Key key : {engine::Key::R, engine::Key::Escape, engine::Key::Back})
+      seen = seen || engine::Input::Current().KeyDown(key);
+  }
+};
+
 engine::EngineOptions InFolder(const std::filesystem::path& dir) {
   engine::EngineOptions options;
   options.app.dataDir = dir;
@@ -52,6 +65,7 @@ class DesktopHostTest : public ::testing::Test {
   DesktopHost& desktop = DesktopHost::Install(engine.GetApp(), "com.example.Host", {.receiver = "Game", .console = &console});
   host::HostObject& object = *host::RecordingHost::Find();
   Listener& game = engine::Node::Create("Game").AddComponent<Listener>();
+  KeyReader& keys = engine::Node::Create("Keys").AddComponent<KeyReader>();
 
   void Seconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine.Frame();
@@ -78,12 +92,21 @@ TEST_F(DesktopHostTest, ARewardedAdWatchedToItsEndPaysAndOneClosedEarlyDoesNot) 
   EXPECT_EQ(game.heard, (std::vector<std::string>{"RewardAdSuccess:Win"}));
   EXPECT_TRUE(Kinds().empty());
 
-  ASSERT_TRUE(object.CallTruth("PlayRewardedAd", {std::string("Withdraw")}));
-  Seconds(1);
-  engine.GetInput().QueueKeyDown(engine::Key::Escape);
-  Seconds(2);
-  EXPECT_TRUE(Kinds().empty()) << "Escape closed it";
+  for (engine::Key back : {engine::Key::Escape, engine::Key::Back}) {
+    ASSERT_TRUE(object.CallTruth("PlayRewardedAd", {std::string("Withdraw")}));
+    Seconds(1);
+    engine.GetInput().QueueKeyDown(engine::Key::R);
+    engine.Frame();
+    EXPECT_FALSE(keys.seen) << "the ad takes every key while it shows";
+    engine.GetInput().QueueKeyDown(back);
+    Seconds(2);
+    EXPECT_TRUE(Kinds().empty()) << "the back key closed it";
+    EXPECT_FALSE(keys.seen) << "and the game did not hear it";
+  }
   EXPECT_EQ(game.heard.size(), 1u) << "closed early: no reward";
+  engine.GetInput().QueueKeyDown(engine::Key::R);
+  engine.Frame();
+  EXPECT_TRUE(keys.seen) << "with no ad the game hears its keys";
 }
 
 TEST_F(DesktopHostTest, AHeadlessAdPlaysInNoTimeAndNothingShows) {

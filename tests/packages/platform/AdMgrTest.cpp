@@ -3,6 +3,7 @@
 // confirmation pays.
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "engine/input/Input.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/GameSetup.h"
 #include "game/ui/UINotice.h"
@@ -98,6 +99,18 @@ TEST_F(AdMgrTest, TheWaitStartsAgainWhenAskedAgainWhileItShows) {
   Seconds(0.5);
   EXPECT_FALSE(Waiting());
   EXPECT_EQ(Host().Count("Log_Upload:rewarded_show_failed_Win"), 1);
+}
+
+TEST_F(AdMgrTest, TheBackKeyEndsTheWaitWithNoToastAndNoAd) {
+  AdMgr::Instance().PlayRewardedAd(kWin, nullptr);
+  Seconds(0.9);
+  Host().Answer("IsReadyRewardedAd", true);
+  engine.GetInput().QueueKeyDown(engine::Key::Escape);
+  Seconds(2);
+  EXPECT_FALSE(Waiting());
+  EXPECT_FALSE(Toast());
+  EXPECT_EQ(Host().Count("PlayRewardedAd"), 0) << "the ad ready a moment later is not played";
+  EXPECT_EQ(Host().Count("Log_Upload"), 0);
 }
 
 TEST_F(AdMgrTest, AConfirmationPaysTheCallbackOfThePlacementAskedForLast) {
