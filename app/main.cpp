@@ -14,13 +14,17 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/SaveStore.h"
+#include "game/core/PlatformToGame.h"
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
 #include "game/mgr/StartScene.h"
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/DesktopHostScript.h"
 #include "packages/common/model/SecretCipher.h"
+#include "packages/platform/GameToPlatform.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <malloc.h>
@@ -75,7 +79,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
-  if (options->verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
+  if (options->verbose) {
+    engine::Log::SetLevel(engine::LogLevel::Debug);
+    engine::Log::SetKeepDebug(true);
+  }
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;
@@ -111,6 +118,9 @@ int main(int argc, char** argv) {
   const auto dataLock = dataDir ? engine::DataDirLock::Acquire(*dataDir, error) : nullptr;
   auto saves = dataLock ? engine::SaveStore::OpenFile(*dataDir / engine::SaveStore::kFileName, error) : nullptr;
   if (!saves) return Fail(kPlatformError, error);
+  // A desktop host setting of the wrong kind is named before anything runs.
+  if (auto fault = host::DesktopHostSettings::CheckFile(*dataDir / engine::Settings::kFileName))
+    return Fail(kUsageError, *fault);
 
   // Headless runs need no display: the offscreen target uses the software renderer.
   if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -147,7 +157,10 @@ int main(int argc, char** argv) {
   }
   if (!options->loadMode.empty())
     engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
+  host::DesktopHost::Install(engine.GetApp(), MarlPlatform::GameToPlatform::kHostClass,
+                             {.receiver = PlatformToGame::kReceiverName, .console = &std::cerr});
   Game::Setup(engine);
+  host::DesktopHostScript::Add(engine.Scripts());
   // A key or IV of the encrypted preferences in the wrong form is named, never shown.
   if (!Common::SecretCipher::FromSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
   engine.Scenes().LoadScene(Game::StartScene());
