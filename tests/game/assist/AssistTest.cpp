@@ -17,6 +17,7 @@
 #include "packages/common/language/LanguageMgr.h"
 #include "packages/common/widgets/UIText.h"
 #include "packages/resframe/UIMgr.h"
+#include "tests/support/GameHost.h"
 
 #include <chrono>
 #include <optional>
@@ -30,7 +31,11 @@ using namespace std::chrono_literals;
 
 class AssistTest : public puzzle_test::PuzzleFixture {
  protected:
-  void SetUp() override { GameMgr::Init(false); }  // plugs the game into the facades
+  // Plugs the game into the facades, as the loading scene does; the host has a rewarded ad ready.
+  void SetUp() override {
+    GameMgr::Init(false);
+    testsupport::GameHost().Answer("IsReadyRewardedAd", true);
+  }
 
   // Until the worker has answered and the board's helpers have taken the answer.
   void AwaitSearch() {
@@ -52,6 +57,12 @@ class AssistTest : public puzzle_test::PuzzleFixture {
   Water::DeadEndWatch& Watch() { return *Water::DeadEndWatch::Instance(); }
   Water::HintControl& Hint() { return *Water::HintControl::Instance(); }
   void PressHint() { UIMgr::GetUI<GameUI::UIGame>().ViewNode()->Find("Root/Bottom/HintBt")->GetComponent<GameUI::HintButton>()->Press(); }
+  // The button, then the host's word that the ad has paid.
+  void PressHintAndWatch() {
+    PressHint();
+    testsupport::SendToGame("RewardAdSuccess", "Hint");
+    engine_.Frame();
+  }
   // The toast's text while it shows, else empty.
   std::string Notice() {
     auto& notice = UIMgr::GetUI<GameUI::UINotice>();
@@ -159,7 +170,7 @@ TEST_F(AssistTest, TheHintIsAlwaysAFirstPourOfAShortestSolution) {
     SCOPED_TRACE(step);
     const Bottles before = Board()->BoardUnits();
     const int ads = HintAds();
-    PressHint();
+    PressHintAndWatch();
     AwaitSearch();
     EXPECT_EQ(HintAds(), ads + 1);
     const auto shown = Hint().Shown();
@@ -180,6 +191,10 @@ TEST_F(AssistTest, TheHintIsAlwaysAFirstPourOfAShortestSolution) {
 TEST_F(AssistTest, TheHintGoesAfterFiveSecondsAndADeadBoardGetsTheNoticeForFree) {
   Begin({{0, 0, 0, 1}, {1, 1, 1, 0}, {}});
   PressHint();
+  AwaitSearch();
+  EXPECT_FALSE(Hint().Pending() || Hint().Shown()) << "nothing before the ad has paid";
+  testsupport::SendToGame("RewardAdSuccess", "Hint");
+  engine_.Frame();
   AwaitSearch();
   ASSERT_TRUE(Hint().Shown());
   PressHint();  // while it shows, the button does nothing
