@@ -47,7 +47,8 @@ void HintControl::Update() {
     if (poured || shownFor_ >= kShowSeconds || board->BoardUnits() != shownOn_) {
       Hide();
     } else {
-      arrow_->Update(*bottles[static_cast<std::size_t>(shown_->from)], *bottles[static_cast<std::size_t>(shown_->to)], shownFor_);
+      arrow_->Update(*bottles[static_cast<std::size_t>(shown_->from)], *bottles[static_cast<std::size_t>(shown_->to)], bottles,
+                     shownFor_);
     }
   }
   if (pending_ && board->PD_IsIdle()) {
@@ -81,7 +82,7 @@ void HintControl::Show(Pour pour) {
   const auto& bottles = GetNode().GetComponent<GameControl>()->bottleItems;
   shown_ = pour;
   shownFor_ = 0;
-  arrow_->Show(*bottles[static_cast<std::size_t>(pour.from)], *bottles[static_cast<std::size_t>(pour.to)]);
+  arrow_->Show(*bottles[static_cast<std::size_t>(pour.from)], *bottles[static_cast<std::size_t>(pour.to)], bottles);
 }
 
 void HintControl::Hide() {

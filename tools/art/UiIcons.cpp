@@ -274,15 +274,24 @@ UiPicture HintHead() {
 
 // The halo round the hinted bottle: strongest along the edge of a tall rounded box, fading over
 // 40 pixels outside and 24 inside, clear in the middle (so the empty glass never looks filled);
-// stretched so that the box is the bottle's.
+// stretched so that the box is the bottle's. White: the game tints it.
 UiPicture HintGlow() {
   Canvas c(200, 520);
   c.Fill([](Vec p) {
            const float d = SdBox(p, {100, 260}, {60, 220}, 56);
            return d < 0 ? Smoothstep(-24, -2, d) : 1 - Smoothstep(0, 40, d);
          },
-         [](Vec) { return Hex(0xFFD452, 1.f); });
+         [](Vec) { return Hex(0xFFFFFF, 1.f); });
   return {"UI_HintGlow", std::move(c), {}, true};
+}
+
+// The ring that swells behind a button that wants a tap; white (the game tints it), its edges
+// soft, sized to the round buttons' 132-pixel face.
+UiPicture PulseRing() {
+  Canvas c(160, 160);
+  c.Fill([](Vec p) { return 1 - Smoothstep(-2, 3, std::fabs(SdCircle(p, {80, 80}, 66)) - 5); },
+         [](Vec) { return Hex(0xFFFFFF, 1.f); });
+  return {"UI_PulseRing", std::move(c)};
 }
 
 UiPicture Sparkle() {
@@ -324,6 +333,7 @@ std::vector<UiPicture> DrawIcons() {
   out.push_back(Icon("UI_IconSymbols", GlyphSymbols));
   out.push_back(HintHead());
   out.push_back(HintGlow());
+  out.push_back(PulseRing());
   out.push_back(AdBadge());
   out.push_back(Lock());
   out.push_back(CloseButton());

@@ -70,8 +70,9 @@ class AssistTest : public puzzle_test::PuzzleFixture {
     return notice.ViewNode()->Find("Root/BackGround/ContentText")->GetComponent<UIText>()->GetText();
   }
   std::string Text(const char* key) { return Common::LanguageMgr::Instance().GetLanguage(key); }
+  // How much the button's icon has grown.
   float ScaleOf(const char* button) {
-    return UIMgr::GetUI<GameUI::UIGame>().ViewNode()->Find(std::string("Root/Bottom/") + button)->LocalScale().x;
+    return UIMgr::GetUI<GameUI::UIGame>().ViewNode()->Find(std::string("Root/Bottom/") + button + "/Icon")->LocalScale().x;
   }
   // The largest scale a button reaches over the next second.
   float PulseOf(const char* button) {
@@ -147,6 +148,10 @@ TEST_F(AssistTest, TheNoticeLastsUntilTheBoardChanges) {
   engine_.Frames(300);  // long after the toast has folded away
   EXPECT_TRUE(Watch().Active());
   EXPECT_GT(PulseOf("RestartBt"), 1.05f);
+  engine::Node* bottom = UIMgr::GetUI<GameUI::UIGame>().ViewNode()->Find("Root/Bottom");
+  ASSERT_NE(bottom->Find("RestartBtPulse"), nullptr);
+  EXPECT_TRUE(bottom->Find("RestartBtPulse")->ActiveInHierarchy()) << "a ring swells behind the button";
+  EXPECT_LT(bottom->Find("RestartBtPulse")->GetSiblingIndex(), bottom->Find("RestartBt")->GetSiblingIndex());
 
   Board()->Withdraw();
   AwaitSearch();
@@ -154,6 +159,7 @@ TEST_F(AssistTest, TheNoticeLastsUntilTheBoardChanges) {
   EXPECT_EQ(ScaleOf("WithdrawBt"), 1.f);
   EXPECT_EQ(ScaleOf("RestartBt"), 1.f);
   EXPECT_EQ(ScaleOf("AddBt"), 1.f);
+  EXPECT_FALSE(bottom->Find("RestartBtPulse")->ActiveInHierarchy());
 
   PourAndSettle(3, 1);
   ASSERT_TRUE(Watch().Active());
