@@ -2,6 +2,14 @@
 
 namespace engine::ui {
 
+void RectTransform::CopyLayout(const RectTransform& other) {
+  anchorMin = other.anchorMin;
+  anchorMax = other.anchorMax;
+  pivot = other.pivot;
+  anchoredPosition = other.anchoredPosition;
+  sizeDelta = other.sizeDelta;
+}
+
 void RectTransform::Stretch() {
   anchorMin = {0, 0};
   anchorMax = {1, 1};

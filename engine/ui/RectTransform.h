@@ -20,6 +20,8 @@ class RectTransform : public Component {
 
   // Fills the parent exactly.
   void Stretch();
+  // Takes the anchors, pivot, position and size of `other`, so that a node sits where it does.
+  void CopyLayout(const RectTransform& other);
   // The rectangle inside `parent`, both in the parent's space.
   UiRect Place(const UiRect& parent) const;
 

@@ -12,22 +12,9 @@
 namespace Water {
 namespace {
 
-DeadEndWatch*& Current() {
-  static DeadEndWatch* watch = nullptr;
-  return watch;
-}
-
 double Now() { return engine::App::Current().GetTime().UnscaledTime(); }
 
 }  // namespace
-
-DeadEndWatch::DeadEndWatch() { Current() = this; }
-
-DeadEndWatch::~DeadEndWatch() {
-  if (Current() == this) Current() = nullptr;
-}
-
-DeadEndWatch* DeadEndWatch::Instance() { return Current(); }
 
 void DeadEndWatch::Awake() { SetWantsUpdate(true); }
 

@@ -7,22 +7,18 @@
 // (the HUD pulses undo and restart) until the board changes. A board that can still be won, or
 // one the search could not settle within its budget, shows nothing.
 #include "engine/scene/Component.h"
+#include "engine/scene/LatestInstance.h"
 
 #include <vector>
 
 namespace Water {
 
-class DeadEndWatch : public engine::Component {
+class DeadEndWatch : public engine::Component, public engine::LatestInstance<DeadEndWatch> {
  public:
   static constexpr const char* kDeadKey = "DeadEnd_1";
   static constexpr const char* kDeadBottleKey = "DeadEnd_2";
   // A stuck board waits this long for the answer about the extra bottle before the toast shows.
   static constexpr double kStuckWait = 0.5;
-
-  DeadEndWatch();
-  ~DeadEndWatch() override;
-  // The watch of the current board, or null.
-  static DeadEndWatch* Instance();
 
   // The notice stands: the board as it is cannot be won.
   bool Active() const { return active_; }

@@ -13,22 +13,9 @@
 #include <algorithm>
 
 namespace Water {
-namespace {
 
-HintControl*& Current() {
-  static HintControl* hint = nullptr;
-  return hint;
-}
-
-}  // namespace
-
-HintControl::HintControl() { Current() = this; }
-
-HintControl::~HintControl() {
-  if (Current() == this) Current() = nullptr;
-}
-
-HintControl* HintControl::Instance() { return Current(); }
+HintControl::HintControl() = default;
+HintControl::~HintControl() = default;
 
 void HintControl::Awake() { arrow_ = std::make_unique<HintArrow>(GetNode()); }
 

@@ -5,6 +5,7 @@
 // dead-end check), and the hint shows on the first frame its answer is there and the board is
 // still. On a mystery level the search knows the hidden units, but the hint names only bottles.
 #include "engine/scene/Component.h"
+#include "engine/scene/LatestInstance.h"
 #include "game/solver/Solver.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace Water {
 
 class HintArrow;
 
-class HintControl : public engine::Component {
+class HintControl : public engine::Component, public engine::LatestInstance<HintControl> {
  public:
   static constexpr float kShowSeconds = 5;
   // The toast when the search gave up on the board.
@@ -23,8 +24,6 @@ class HintControl : public engine::Component {
 
   HintControl();
   ~HintControl() override;
-  // The hint of the current board, or null.
-  static HintControl* Instance();
 
   // Shows a hint as soon as one is known for the board.
   void Request();

@@ -18,12 +18,7 @@ engine::Node* DeadEndPulse::MakeRing(engine::Node& button) {
   const auto* place = button.GetComponent<engine::ui::RectTransform>();
   if (!place) return nullptr;
   engine::Node& ring = engine::Node::Create(button.Name() + "Pulse", button.Parent());
-  auto& rect = ring.AddComponent<engine::ui::RectTransform>();
-  rect.anchorMin = place->anchorMin;
-  rect.anchorMax = place->anchorMax;
-  rect.pivot = place->pivot;
-  rect.anchoredPosition = place->anchoredPosition;
-  rect.sizeDelta = place->sizeDelta;
+  ring.AddComponent<engine::ui::RectTransform>().CopyLayout(*place);
   auto& image = ring.AddComponent<engine::ui::Image>();
   image.sprite = engine::Assets::Current().Resolve<engine::render::Sprite>(kRingSprite);
   image.raycastTarget = false;

@@ -98,14 +98,8 @@ void UIFly::FlyAnim(Node& icon, Vec3 start, Vec3 end, float duration) {
 
 Node& UIFly::Copy(const Node& icon, Vec3 at) {
   Node& copy = Node::Create(icon.Name(), icon.Parent());
-  if (const auto* rect = icon.GetComponent<engine::ui::RectTransform>()) {
-    auto& r = copy.AddComponent<engine::ui::RectTransform>();
-    r.anchorMin = rect->anchorMin;
-    r.anchorMax = rect->anchorMax;
-    r.pivot = rect->pivot;
-    r.anchoredPosition = rect->anchoredPosition;
-    r.sizeDelta = rect->sizeDelta;
-  }
+  if (const auto* rect = icon.GetComponent<engine::ui::RectTransform>())
+    copy.AddComponent<engine::ui::RectTransform>().CopyLayout(*rect);
   if (const auto* image = icon.GetComponent<engine::ui::Image>()) {
     auto& i = copy.AddComponent<engine::ui::Image>();
     i.sprite = image->sprite;
