@@ -14,7 +14,7 @@ namespace Water {
 class BoardSearch {
  public:
   using Board = SolverWorker::Board;
-  // Positions one search may expand: about 40 MB at the most, and a few tenths of a second on
+  // Positions one search may expand: under 50 MB of memory and a few tenths of a second on
   // the hardest boards of 16 bottles; the shipped levels' boards need a small share of it.
   static constexpr std::uint64_t kBudget = 150'000;
 
