@@ -107,6 +107,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     f.Read("caretColor", c.caretColor);
     f.Read("caretWidth", c.caretWidth);
     f.Read("caretBlinkRate", c.caretBlinkRate);
+    f.Read("privateText", c.privateText);
     std::string text;
     if (f.Read("text", text)) c.SetText(text);
   });

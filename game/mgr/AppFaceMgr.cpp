@@ -3,6 +3,7 @@
 #include "engine/core/LazyInstance.h"
 #include "engine/render/Texture.h"
 #include "game/core/AdRecord.h"
+#include "game/core/GameModel.h"
 #include "game/core/ServerMgr.h"
 #include "game/core/GamePrefs.h"
 #include "game/ui/UINotice.h"
@@ -122,3 +123,5 @@ std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetAB(const std:
 std::string AppFaceMgr::GetCountryCode() { return Exchange::AppFace::Self().GetCountryCode(); }
 
 std::string AppFaceMgr::GetCurrencyValue(float value) { return Exchange::Utils_Exchange::ToCurrencyValue(value); }
+
+void AppFaceMgr::RefreshCashTask() { GameModel::Instance().DataUpdate(GameModelEvent::RefreshCashTask); }

@@ -22,6 +22,8 @@
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
 #include "packages/common/util/CommonSettings.h"
+#include "packages/exchange/ExchangeScript.h"
+#include "packages/exchange/UIExchange.h"
 #include "packages/resframe/ResFrameComponents.h"
 #include "packages/resframe/UIMgr.h"
 #include "packages/resframe/UIScript.h"
@@ -45,6 +47,8 @@ void Setup(engine::Engine& engine) {
   MarlResFrame::UI::UIMgr::RegisterView<UIStep>();
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISetting>();
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UINetError>();
+  MarlResFrame::UI::UIMgr::RegisterView<Exchange::UIExchange>();
+  Exchange::AddExchangeScript(engine.Scripts());
   GameUI::AddHudScript(engine.Scripts());
   Water::GameControl::SetHud([] { return &MarlResFrame::UI::UIMgr::GetUI<GameUI::UIGame>(); });
   Game::AddAudioScript(engine.Scripts());
