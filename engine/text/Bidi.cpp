@@ -39,6 +39,10 @@ BidiParagraph::BidiParagraph(std::u32string_view paragraph, BaseDirection base)
     dir = FRIBIDI_PAR_LTR;
   }
   rtl_ = FRIBIDI_IS_RTL(dir);
+  // A right-to-left paragraph without a single letter is an amount or a score ("$5/$50", "12/17"):
+  // it reads left to right as written, as one embedded run, and keeps its paragraph's alignment.
+  if (rtl_ && std::none_of(types_.begin(), types_.end(), [](std::uint32_t t) { return FRIBIDI_IS_LETTER(t); }))
+    std::fill(levels_.begin(), levels_.end(), 2);
   reorder_ = std::any_of(levels_.begin(), levels_.end(), [](std::uint8_t level) { return level != 0; });
 }
 

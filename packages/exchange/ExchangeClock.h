@@ -1,5 +1,6 @@
 #pragma once
-// The exchange's time: the network-synced clock (TimeMgr) in whole seconds since 1970-01-01.
+// The exchange's time: the network-synced clock (TimeMgr) in whole Unix seconds, the device's
+// clock (in UTC) until the first sync.
 #include <cstdint>
 
 namespace Exchange {

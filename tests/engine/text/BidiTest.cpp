@@ -28,6 +28,15 @@ TEST(Bidi, NumbersKeepTheirOrderInsideRightToLeftText) {
   EXPECT_EQ(bidi.Level(5), 2);
 }
 
+TEST(Bidi, AnAmountAloneInARightToLeftParagraphReadsAsWritten) {
+  for (const char* amount : {"$5/$50", "12/17", "€1.38 / €2", "١٢/١٧", "-3"}) {
+    EXPECT_EQ(Visual(amount, BaseDirection::RightToLeft), amount);
+    EXPECT_TRUE(BidiParagraph(DecodeUtf8(amount), BaseDirection::RightToLeft).RightToLeft()) << "still aligned as Arabic";
+  }
+  // With a word, the paragraph reorders as usual.
+  EXPECT_EQ(Visual("$5 فقط", BaseDirection::RightToLeft), "طقف $5");
+}
+
 TEST(Bidi, MixedRunsReorderByTheParagraphsDirection) {
   // English with an Arabic phrase: the phrase reads right to left in place.
   EXPECT_EQ(Visual("Level مستوى جديد 12", BaseDirection::Auto), "Level 12 ديدج ىوتسم");
