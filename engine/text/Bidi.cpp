@@ -16,6 +16,22 @@ FriBidiParType ParType(BaseDirection base) {
   }
 }
 
+// A currency sign or a percent sign beside digits belongs to the number: "$10" reads as written
+// inside Arabic too, where the rules would otherwise part the sign from digits that follow
+// Arabic letters (they count as Arabic numbers, which take no sign).
+void JoinSignsToNumbers(std::vector<std::uint32_t>& types) {
+  const auto join = [&types](auto begin, auto end) {
+    bool afterNumber = false;
+    for (auto it = begin; it != end; ++it) {
+      if (*it == FRIBIDI_TYPE_EN) afterNumber = true;
+      else if (*it == FRIBIDI_TYPE_ET && afterNumber) *it = FRIBIDI_TYPE_EN;
+      else afterNumber = false;
+    }
+  };
+  join(types.begin(), types.end());
+  join(types.rbegin(), types.rend());
+}
+
 }  // namespace
 
 BidiParagraph::BidiParagraph(std::u32string_view paragraph, BaseDirection base)
@@ -31,6 +47,7 @@ BidiParagraph::BidiParagraph(std::u32string_view paragraph, BaseDirection base)
   }
   auto* types = reinterpret_cast<FriBidiCharType*>(types_.data());
   fribidi_get_bidi_types(chars, len, types);
+  JoinSignsToNumbers(types_);
   std::vector<FriBidiBracketType> brackets(paragraph.size());
   fribidi_get_bracket_types(chars, len, types, brackets.data());
   auto* levels = reinterpret_cast<FriBidiLevel*>(levels_.data());

@@ -33,8 +33,10 @@ TEST(Bidi, AnAmountAloneInARightToLeftParagraphReadsAsWritten) {
     EXPECT_EQ(Visual(amount, BaseDirection::RightToLeft), amount);
     EXPECT_TRUE(BidiParagraph(DecodeUtf8(amount), BaseDirection::RightToLeft).RightToLeft()) << "still aligned as Arabic";
   }
-  // With a word, the paragraph reorders as usual.
+  // With a word, the paragraph reorders as usual, and an amount after Arabic words keeps its sign.
   EXPECT_EQ(Visual("$5 فقط", BaseDirection::RightToLeft), "طقف $5");
+  EXPECT_EQ(Visual("لتسحب $10!", BaseDirection::RightToLeft), "!$10 بحستل");
+  EXPECT_EQ(Visual("خصم 15% اليوم", BaseDirection::RightToLeft), "مويلا 15% مصخ");
 }
 
 TEST(Bidi, MixedRunsReorderByTheParagraphsDirection) {
