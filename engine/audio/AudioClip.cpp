@@ -46,6 +46,11 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples) : name
 AudioClip::AudioClip(std::string name, std::shared_ptr<const void> owner, std::span<const std::int16_t> samples)
     : name_(std::move(name)), owner_(std::move(owner)), samples_(WholeFrames(samples)) {}
 
+AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> encoded, double length)
+    : name_(std::move(name)),
+      encoded_(std::make_shared<const std::vector<std::uint8_t>>(std::move(encoded))),
+      length_(length) {}
+
 std::span<const std::int16_t> AudioClip::WholeFrames(std::span<const std::int16_t> samples) {
   return samples.first(samples.size() / kChannels * kChannels);
 }
@@ -53,6 +58,21 @@ std::span<const std::int16_t> AudioClip::WholeFrames(std::span<const std::int16_
 std::shared_ptr<const AudioClip> AudioClip::FromMemory(std::string name, std::span<const std::uint8_t> bytes) {
   std::string where = "\"" + name + "\"";
   return Decode(std::move(name), SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), where);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Open(std::string name, std::vector<std::uint8_t> encoded) {
+  // The stream's length, read from its headers (an Ogg's last page) without decoding it; the mixer
+  // must be open for it, as for decoding, which logs when it is not.
+  if (AudioSystem* system = AudioSystem::Find()) system->IsOpen();
+  double length = -1;
+  if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
+    if (Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1)) {
+      length = Mix_MusicDuration(music);
+      Mix_FreeMusic(music);
+    }
+  }
+  if (length <= kStreamSeconds) return FromMemory(std::move(name), encoded);
+  return std::make_shared<const AudioClip>(std::move(name), std::move(encoded), length);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {

@@ -1,7 +1,9 @@
 #pragma once
-// A decoded sound: 16-bit stereo samples at the mixer's rate, so that playing it copies nothing
-// and converts nothing. Clips are shared, immutable, and decoded from WAV, Ogg Vorbis or any other
-// format SDL_mixer reads, from memory (a bundle's entry) or from a file.
+// A sound: either decoded, 16-bit stereo samples at the mixer's rate, so that playing it copies
+// nothing and converts nothing, or, for a long clip such as the music, its encoded bytes, which the
+// mixer's music stream decodes as it plays (a minute of music is 10 MB decoded, a few hundred KB
+// encoded). Clips are shared, immutable, and read from WAV, Ogg Vorbis or any other format SDL_mixer
+// reads, from memory (a bundle's entry) or from a file.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,19 +21,29 @@ class AudioClip {
   AudioClip(std::string name, std::vector<std::int16_t> samples);
   // Samples that `owner` holds (a decoder's buffer), used where they are.
   AudioClip(std::string name, std::shared_ptr<const void> owner, std::span<const std::int16_t> samples);
+  // A streamed clip of `length` seconds.
+  AudioClip(std::string name, std::vector<std::uint8_t> encoded, double length);
+
+  // Clips longer than this stream; shorter ones are decoded whole.
+  static constexpr double kStreamSeconds = 10;
 
   // Decoding needs the open audio device (the mixer converts to its own format). A clip that
   // cannot be read or decoded is logged and gives nothing.
   static std::shared_ptr<const AudioClip> FromMemory(std::string name, std::span<const std::uint8_t> bytes);
+  // Streams the clip from `encoded` when it lasts longer than kStreamSeconds, else decodes it.
+  static std::shared_ptr<const AudioClip> Open(std::string name, std::vector<std::uint8_t> encoded);
   // The clip is named after the file's name without its extension.
   static std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& path);
 
   const std::string& Name() const { return name_; }
-  // Interleaved left, right.
+  // Interleaved left, right; none for a streamed clip.
   std::span<const std::int16_t> Samples() const { return samples_; }
-  std::size_t Frames() const { return samples_.size() / kChannels; }
+  bool Streamed() const { return encoded_ != nullptr; }
+  // What the mixer's music stream decodes; empty for a decoded clip.
+  std::span<const std::uint8_t> Encoded() const { return encoded_ ? std::span(*encoded_) : std::span<const std::uint8_t>(); }
+  std::size_t Frames() const { return Streamed() ? static_cast<std::size_t>(length_ * kRate) : samples_.size() / kChannels; }
   // Seconds.
-  double Length() const { return static_cast<double>(Frames()) / kRate; }
+  double Length() const { return Streamed() ? length_ : static_cast<double>(Frames()) / kRate; }
 
  private:
   // `samples` without a last, incomplete frame.
@@ -40,6 +52,8 @@ class AudioClip {
   std::string name_;
   std::shared_ptr<const void> owner_;
   std::span<const std::int16_t> samples_;
+  std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
+  double length_ = 0;
 };
 
 }  // namespace engine::audio

@@ -45,6 +45,9 @@ struct WebClient::Transfer {
   std::string body;
   std::int64_t received = 0;
   std::int64_t expected = -1;
+  std::int64_t limit = 0;  // above 0: the most bytes the body may hold
+  std::string refused;     // why the body was cut short on purpose
+  std::function<std::string(const std::filesystem::path&)> vet;
   char error[CURL_ERROR_SIZE] = {};
 
   Transfer(const std::string& url, const std::filesystem::path& file, const Settings& settings)
@@ -90,6 +93,7 @@ struct WebClient::Transfer {
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     Transfer& t = *static_cast<Transfer*>(user);
     const std::size_t n = size * count;
+    if (t.OverLimit(t.received + static_cast<std::int64_t>(n))) return 0;  // curl ends it with a write error
     if (t.out) {
       if (std::fwrite(data, 1, n, t.out) != n) return 0;  // curl ends the transfer with a write error
     } else {
@@ -102,7 +106,13 @@ struct WebClient::Transfer {
   static int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
     Transfer& t = *static_cast<Transfer*>(user);
     if (total > 0) t.expected = static_cast<std::int64_t>(total);
-    return 0;
+    return t.OverLimit(t.expected) ? 1 : 0;  // non-zero aborts the transfer
+  }
+
+  bool OverLimit(std::int64_t bytes) {
+    if (limit <= 0 || bytes <= limit) return false;
+    if (refused.empty()) refused = "the reply is larger than " + std::to_string(limit) + " bytes";
+    return true;
   }
 
   // Closes the download's file: on success it becomes the target, otherwise it goes. Returns
@@ -113,6 +123,7 @@ struct WebClient::Transfer {
     out = nullptr;
     if (part.empty()) return problem;
     std::error_code ec;
+    if (ok && problem.empty() && vet) problem = vet(part);
     if (ok && problem.empty()) {
       std::filesystem::rename(part, request->File(), ec);
       if (ec) problem = "cannot move " + part.string() + " to " + request->File().string() + ": " + ec.message();
@@ -139,9 +150,10 @@ WebClient::~WebClient() {
   curl_multi_cleanup(Multi(multi_));
 }
 
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url) {
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, std::int64_t maxBytes) {
   auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
   if (transfer->easy) curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
+  transfer->limit = maxBytes;
   return Start(std::move(transfer));
 }
 
@@ -166,8 +178,21 @@ std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Fo
   return Start(std::move(transfer));
 }
 
-std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const std::filesystem::path& file) {
-  return Start(std::make_unique<Transfer>(url, file, app_.GetSettings()));
+std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const std::filesystem::path& file,
+                                                DownloadRules rules) {
+  auto transfer = std::make_unique<Transfer>(url, file, app_.GetSettings());
+  transfer->limit = rules.maxBytes;
+  transfer->vet = std::move(rules.vet);
+  if (CURL* easy = transfer->easy) {
+    // No limit on the whole transfer: a large bundle on a slow line is fine while bytes arrive.
+    const long stall = TimeoutMs(app_.GetSettings(), kTimeoutSetting, kDefaultTimeout);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (stall + 999) / 1000));
+    // Large reads: a fast download costs fewer calls a frame.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
+  }
+  return Start(std::move(transfer));
 }
 
 std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> transfer) {
@@ -213,6 +238,8 @@ void WebClient::Finish(Transfer& t, int code) {
   r.status_ = status;
   if (!t.failure.empty()) {
     r.error_ = t.failure;
+  } else if (!t.refused.empty()) {
+    r.error_ = t.refused;
   } else if (code != CURLE_OK) {
     r.error_ = t.error[0] ? t.error : curl_easy_strerror(static_cast<CURLcode>(code));
   } else if (status >= 400) {

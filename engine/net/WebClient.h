@@ -3,11 +3,14 @@
 // frame loop polls them once a frame (the poll phase), so a request never blocks a frame; a
 // finished request is marked done there and the routines waiting for it go on in the same
 // frame's routine phase. An HTTP error status is a failure. Every request has a connect and a
-// total time-out (settings "netConnectTimeout" and "netTimeout", in seconds).
+// total time-out (settings "netConnectTimeout" and "netTimeout", in seconds); a download, which
+// may rightly take long, instead fails once no byte has arrived for "netTimeout" seconds.
 #include "engine/net/WebRequest.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,11 +40,25 @@ class WebClient {
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
 
-  std::shared_ptr<WebRequest> Get(const std::string& url);
+  // What a download must pass before it takes its target's place.
+  struct DownloadRules {
+    // The most bytes the body may hold (0: no limit); a longer one, announced or arriving, fails.
+    std::int64_t maxBytes = 0;
+    // Looks at the whole body in its ".part" file: an error text refuses it.
+    std::function<std::string(const std::filesystem::path& part)> vet;
+  };
+
+  // `maxBytes` above 0: a reply longer than that, announced or arriving, fails and is not kept.
+  std::shared_ptr<WebRequest> Get(const std::string& url, std::int64_t maxBytes = 0);
   std::shared_ptr<WebRequest> PostForm(const std::string& url, const Form& form);
-  // Writes the body to `file` once it has arrived whole (through "<file>.part"); a failed or
-  // cancelled download leaves no file behind.
-  std::shared_ptr<WebRequest> Download(const std::string& url, const std::filesystem::path& file);
+  // Writes the body to `file` once it has arrived whole and passed the rules (through
+  // "<file>.part", then renamed); a failed, cancelled or refused download leaves `file` as it was
+  // and no part behind.
+  std::shared_ptr<WebRequest> Download(const std::string& url, const std::filesystem::path& file,
+                                       DownloadRules rules);
+  std::shared_ptr<WebRequest> Download(const std::string& url, const std::filesystem::path& file) {
+    return Download(url, file, DownloadRules());
+  }
 
   std::size_t InFlight() const { return transfers_.size(); }
   // Moves every transfer on and marks the finished ones done (the frame's poll phase).
