@@ -23,13 +23,6 @@ class MirrorTest : public UiTest {
  protected:
   MirrorTest() : UiTest(Offscreen()) {}
 
-  UiRect Bounds(const Node& node) { return UiLayout::Find(node)->CanvasBounds(); }
-  static void ExpectRect(const UiRect& got, const UiRect& want) {
-    EXPECT_NEAR(got.min.x, want.min.x, 1e-3f);
-    EXPECT_NEAR(got.min.y, want.min.y, 1e-3f);
-    EXPECT_NEAR(got.max.x, want.max.x, 1e-3f);
-    EXPECT_NEAR(got.max.y, want.max.y, 1e-3f);
-  }
   // The same rectangle seen in a mirror across the 1080-wide canvas.
   static UiRect Mirrored(const UiRect& r) { return {{1080 - r.max.x, r.min.y}, {1080 - r.min.x, r.max.y}}; }
   Node& Anchored(const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size,

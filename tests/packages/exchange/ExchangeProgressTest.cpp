@@ -8,13 +8,11 @@
 #include "packages/exchange/ExchangeGamePrefs.h"
 #include "packages/exchange/ExchangeProgress.h"
 #include "packages/exchange/TBL_ExchangeCard.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TableAssets.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 
 using namespace Exchange;
@@ -45,19 +43,9 @@ class ExchangeProgressTest : public ::testing::Test {
     assets.Table("TBL_ExchangeOrder", kOrder);
   }
   void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) zone = tz;
-    setenv("TZ", "JST-9", 1);  // the device's clock nine hours ahead of UTC
-    tzset();
     engine.GetApp().GetTime().SetWallClock([this] { return wall; });
     engine.GetApp().GetTime().SetRealClock([this] { return real; });
     face.SetTaskValue(12);
-  }
-  void TearDown() override {
-    if (zone)
-      setenv("TZ", zone->c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
   }
 
   const Table::TBL_ExchangeCardData& Prize(const char* key) { return *TBL_ExchangeCard::Instance().GetData(key); }
@@ -69,12 +57,12 @@ class ExchangeProgressTest : public ::testing::Test {
     real += seconds;
   }
 
+  testsupport::ScopedTimeZone tokyo{"JST-9"};  // the device's clock nine hours ahead of UTC
   testsupport::TableAssets assets;
   engine::Engine engine{engine::EngineOptions{{}, assets.Root()}};
   Exchange::AppFace& face = Exchange::AppFace::Self();
   double wall = 1'700'000'000;
   double real = 0;
-  std::optional<std::string> zone;
 };
 
 TEST_F(ExchangeProgressTest, TheBalanceUnlocksAPrizeAndAShortfallShowsItLockedWithoutLoweringIt) {
