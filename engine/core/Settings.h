@@ -10,6 +10,9 @@ namespace engine {
 
 class Settings {
  public:
+  // The settings file's name in the data folder.
+  static constexpr const char* kFileName = "settings.json";
+
   // Missing file: defaults stay. Damaged file: a logged error and defaults stay.
   bool LoadFile(const std::filesystem::path& path);
   bool LoadText(const std::string& json, const std::string& origin);

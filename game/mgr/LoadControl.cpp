@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "game/mgr/GameMgr.h"
 #include "game/ui/UILoad.h"
+#include "packages/platform/GameToPlatform.h"
 #include "packages/resframe/UIMgr.h"
 
 namespace Game {
@@ -12,6 +13,7 @@ void LoadControl::Start() {
   GameMgr::Init(false);
   // The loading view fills its bar, syncs the network clock and moves on to the game scene.
   MarlResFrame::UI::UIMgr::OpenUI<GameUI::UILoad>();
+  MarlPlatform::GameToPlatform::Instance().EnterApp();
 }
 
 }  // namespace Game

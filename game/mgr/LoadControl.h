@@ -1,6 +1,7 @@
 #pragma once
-// The loading scene's entry component: sets the frame rate, runs the one-time initialisation
-// and opens the loading view, which takes the game on from there.
+// The loading scene's entry component: sets the frame rate, runs the one-time initialisation,
+// opens the loading view, which takes the game on from there, and tells the host the game has
+// started (after which debug lines stop).
 #include "engine/scene/Component.h"
 
 namespace Game {

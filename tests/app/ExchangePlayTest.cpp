@@ -1,6 +1,7 @@
 // The prize exchange played through the real program: claims, a cancelled cash-out, the
 // approval popup of two claims, a passing deadline, a completed task and the queue caught up
-// after time away, all with the script's clock; and the payout text, which goes nowhere.
+// after time away, all with the script's clock; the claim's event at the host; and the payout
+// text, which goes nowhere.
 #include "DecantFixture.h"
 
 #include "engine/core/App.h"
@@ -9,6 +10,8 @@
 #include "packages/common/util/TextScrambler.h"
 #include "packages/common/util/Utils.h"
 #include "tests/support/ScopedEnv.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -83,8 +86,12 @@ TEST_F(ExchangePlayTest, ClaimsDeadlinesCompletionAndTheQueueReplayWithTheClock)
   EXPECT_EQ(prize["state"], "Task");
   EXPECT_EQ(prize["target"], 17);
   const std::int64_t now = claimed["time"]["now"];
-  EXPECT_NEAR(prize["deadline"].get<double>(), static_cast<double>(now + 3600), 2);
+  // An hour from the claim, which came a moment before the dump.
+  EXPECT_LE(prize["deadline"].get<std::int64_t>(), now + 3600);
+  EXPECT_GE(prize["deadline"].get<std::int64_t>(), now + 3600 - 60);
   EXPECT_EQ(claimed["cash"], 1500);
+  const auto& calls = claimed["host"];
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Log_Upload:Exchange_Unlockeable_1"), 1) << "the claim's event reached the host";
   const auto& approval = claimed["texts"]["UIExchange_ApprovalNeeded"];
   EXPECT_EQ(approval["UIExchange_ApprovalNeeded/Root/Panel/Text"], "Reach level 17 within 01h:00m:00s");
   EXPECT_EQ(approval["UIExchange_ApprovalNeeded/Root/Panel/RewardText"], "$10");
@@ -132,6 +139,8 @@ TEST_F(ExchangePlayTest, ThePayoutTextGoesIntoNoFileNoLogLineAndNoDump) {
   EXPECT_EQ(dumps[1]["prizes"][0]["state"], "Task") << "the claim went through";
   EXPECT_EQ(run.out.find(secret), std::string::npos) << "a dump";
   EXPECT_EQ(run.err.find(secret), std::string::npos) << "a log line";
+  EXPECT_FALSE(dumps[1]["host"].empty());
+  EXPECT_EQ(dumps[1]["host"].dump().find(secret), std::string::npos) << "a host call";
   EXPECT_NE(run.err.find("[debug]"), std::string::npos) << "the log was written";
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dir / "data")) {

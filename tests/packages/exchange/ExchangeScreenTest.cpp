@@ -71,6 +71,8 @@ class ExchangeScreenTest : public ::testing::Test {
     Common::AppFace::Self().AssembleAppFace(&heard);
     Exchange::AppFace::Self().AssembleAppFace(&face);
     face.SetTaskValue(12);
+    // The device's clock stands still but for the time the test moves it on.
+    engine.GetApp().GetTime().SetWallClock([] { return 1'750'000'000.0; });
   }
 
   UIExchange& Screen() { return UIMgr::OpenUI<UIExchange>(); }
