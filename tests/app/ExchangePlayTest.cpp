@@ -129,7 +129,7 @@ TEST_F(ExchangePlayTest, ClaimsDeadlinesCompletionAndTheQueueReplayWithTheClock)
 TEST_F(ExchangePlayTest, ThePayoutTextGoesIntoNoFileNoLogLineAndNoDump) {
   Save(1500, 3);
   const std::string secret = "Zq7-payout-مرحبا-测试-4417";
-  Outcome run = Play("tap-node UIGame/Root/CashBt\nframes 20\n"
+  Outcome run = Play("open-view UIExchange\nframes 20\n"
                      "tap-node " + Row(1, "Unlockeable_/Bt") + "\nframes 20\n"
                      "tap-node UIExchange_CashOut/Root/Panel/InputField\nframes 1\ntype " + secret + "\nframes 2\ndump\n"
                      "tap-node UIExchange_CashOut/Root/Panel/Bt\nframes 30\ndump\n",
