@@ -25,7 +25,7 @@ class ExchangePlayTest : public DecantTest {
     fs::copy(fs::path(DECANT_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
     Table("TBL_ExchangeCard", R"([
       {"id": 1, "moneyType": 2, "price": 1000, "need": 1000, "taskNeed": 5, "taskTimeLimit": 3600},
-      {"id": 2, "moneyType": 2, "price": 3000, "need": 1000, "taskNeed": 3, "taskTimeLimit": 7200}
+      {"id": 2, "moneyType": 2, "price": 3000, "need": 1000, "taskNeed": 3, "taskTimeLimit": 1800}
     ])");
     Table("TBL_ExchangeOrder", R"([
       {"id": 1, "stage": 100, "time": 600, "deliveryNumMin": 1, "deliveryNumMax": 1},
@@ -69,7 +69,7 @@ TEST_F(ExchangePlayTest, ClaimsDeadlinesCompletionAndTheQueueReplayWithTheClock)
                        "dump\ntap-node UIExchange_ApprovalNeeded/Root/Panel/Bt\nframes 20\n"
                        "tap-node " + Row(2, "Unlockeable_/Bt") + "\nframes 20\n" + claim +
                        "dump\ntap-node UIExchange_ApprovalNeeded/Root/Panel/CloseBt\nframes 20\n"
-                       "clock +3601\nframes 70\ndump\n");
+                       "clock +1801\nframes 70\ndump\n");
   const auto dumps = Dumps(first.out);
   ASSERT_EQ(dumps.size(), 5u);
   const auto& opened = dumps[0];
@@ -100,30 +100,30 @@ TEST_F(ExchangePlayTest, ClaimsDeadlinesCompletionAndTheQueueReplayWithTheClock)
   EXPECT_EQ(second["prizes"][1]["target"], 15);
   EXPECT_EQ(second["cash"], 500);
   const auto& secondApproval = second["texts"]["UIExchange_ApprovalNeeded"];
-  EXPECT_EQ(secondApproval["UIExchange_ApprovalNeeded/Root/Panel/Text"], "Reach level 15 within 02h:00m:00s")
+  EXPECT_EQ(secondApproval["UIExchange_ApprovalNeeded/Root/Panel/Text"], "Reach level 15 within 30m:00s")
       << "the second claim's own target and time";
   EXPECT_EQ(secondApproval["UIExchange_ApprovalNeeded/Root/Panel/RewardText"], "$30");
   EXPECT_EQ(second["texts"]["UIGame"]["UIGame/Root/CashTaskBt/Text"], "Levels 12/17") << "the HUD's cash task follows";
 
   const auto& later = dumps[4];
-  EXPECT_EQ(later["prizes"][0]["state"], "Unlocked") << "an hour later the first deadline has passed";
-  EXPECT_EQ(later["prizes"][1]["state"], "Task");
+  EXPECT_EQ(later["prizes"][1]["state"], "Unlocked") << "half an hour later the second deadline has passed";
+  EXPECT_EQ(later["prizes"][0]["state"], "Task");
   EXPECT_EQ(later["cash"], 500) << "nothing refunded";
 
-  // Three levels on, the second prize completes when the screen opens; an hour away moves its
-  // queue six places, ten minutes a place.
-  Save(500, 15);
-  Outcome second_run = Play("tap-node UIGame/Root/CashBt\nframes 20\ndump\nclock +3601\nframes 70\ndump\n");
+  // At level 17 the first prize completes when the screen opens; ten queue periods away (ten
+  // minutes each) are caught up at once.
+  Save(500, 17);
+  Outcome second_run = Play("tap-node UIGame/Root/CashBt\nframes 20\ndump\nclock +6001\nframes 70\ndump\n");
   const auto runs = Dumps(second_run.out);
   ASSERT_EQ(runs.size(), 2u);
-  const auto& completed = runs[0]["prizes"][1];
+  const auto& completed = runs[0]["prizes"][0];
   EXPECT_EQ(completed["state"], "Complete");
   const int position = completed["queue"];
   EXPECT_GE(position, 110);
   EXPECT_LE(position, 149);
-  EXPECT_EQ(runs[1]["prizes"][1]["queue"], position - 6);
-  EXPECT_EQ(runs[1]["texts"]["UIExchange"][Row(2, "Complete_/Text")],
-            "You are number <color=#FFF562>" + std::to_string(position - 6) + "</color> in the payout queue");
+  EXPECT_EQ(runs[1]["prizes"][0]["queue"], position - 10);
+  EXPECT_EQ(runs[1]["texts"]["UIExchange"][Row(1, "Complete_/Text")],
+            "You are number <color=#FFF562>" + std::to_string(position - 10) + "</color> in the payout queue");
 }
 
 TEST_F(ExchangePlayTest, ThePayoutTextGoesIntoNoFileNoLogLineAndNoDump) {
