@@ -1,5 +1,6 @@
 #include "UiSet.h"
 
+#include "ShopArt.h"
 #include "UiFrames.h"
 #include "UiIcons.h"
 #include "UiLoading.h"
@@ -18,6 +19,7 @@ std::vector<UiPicture> DrawUiPictures(engine::text::TextSystem& text) {
   std::vector<UiPicture> set = DrawFrames();
   for (UiPicture& icon : DrawIcons()) set.push_back(std::move(icon));
   for (UiPicture& symbol : DrawSymbols()) set.push_back(std::move(symbol));
+  for (UiPicture& shop : DrawShopPictures()) set.push_back(std::move(shop));
   set.push_back(DrawLogo(text));
   set.push_back(DrawSplash());
   set.push_back(DrawLoadBackground());

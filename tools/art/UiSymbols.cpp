@@ -2,6 +2,7 @@
 
 #include "Emblems.h"
 #include "Sdf.h"
+#include "UiIcons.h"
 #include "UiPaint.h"
 
 #include <cmath>
@@ -31,15 +32,6 @@ float Bolt(Vec p) {
 float Hourglass(Vec p) {
   return SdPolygon(p, {{-0.3f, -0.38f}, {0.3f, -0.38f}, {0.05f, 0}, {0.3f, 0.38f}, {-0.3f, 0.38f}, {-0.05f, 0}}) - 0.015f;
 }
-float Question(Vec p) {
-  static const std::vector<Vec> hook = [] {
-    std::vector<Vec> points = Arc({0, -0.15f}, 0.19f, 195, 410, 40);
-    points.push_back({0.02f, 0.06f});
-    points.push_back({0.02f, 0.15f});
-    return points;
-  }();
-  return Union(Polyline(p, hook, 0.08f), SdCircle(p, {0.02f, 0.33f}, 0.085f));
-}
 
 constexpr std::array<float (*)(Vec), 12> kShapes{Circle, Square, Triangle, Diamond, FivePoints, Heart,
                                                  Plus,   Cross,  RingShape, Moon,  Bolt,       Hourglass};
@@ -62,7 +54,7 @@ const std::array<const char*, 12> kSymbolNames{"UI_SymCircle", "UI_SymSquare", "
 std::vector<UiPicture> DrawSymbols() {
   std::vector<UiPicture> out;
   for (std::size_t i = 0; i < kShapes.size(); ++i) out.push_back(Symbol(kSymbolNames[i], kShapes[i]));
-  out.push_back(Symbol(kHiddenSymbolName, Question));
+  out.push_back(Symbol(kHiddenSymbolName, GlyphHelp));
   return out;
 }
 
