@@ -21,9 +21,9 @@ void DeadEndWatch::Awake() { SetWantsUpdate(true); }
 void DeadEndWatch::Update() {
   const GameControl* board = GetNode().GetComponent<GameControl>();
   if (!board || !board->PD_IsIdle()) return;
-  std::vector<std::vector<int>> units = board->BoardUnits();
-  if (units != checked_) {
-    checked_ = std::move(units);
+  if (!started_ || board->Revision() != revision_) {
+    revision_ = board->Revision();
+    checked_ = board->BoardUnits();
     active_ = false;
     const bool first = !std::exchange(started_, true);
     const bool open = !checked_.empty() && !PourRules::IsWon(checked_);

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/LatestInstance.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Water {
@@ -35,6 +36,7 @@ class DeadEndWatch : public engine::Component, public engine::LatestInstance<Dea
   void Show(bool suggestBottle);
 
   std::vector<std::vector<int>> checked_;  // the board last taken up
+  std::uint64_t revision_ = 0;             // its revision (GameControl::Revision)
   bool started_ = false;                   // the level's first board has been taken up
   bool checking_ = false;                  // its answer is awaited
   bool stuck_ = false;                     // it has no legal pour

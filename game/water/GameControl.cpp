@@ -130,6 +130,7 @@ void GameControl::AddBottle() {
   if (!bottleTemplate) return;
   // The new bottle is empty, so it counts as finished without a step.
   if (CreateBottle({})) ++stepCount;
+  ++revision_;
   RefreshBottlePos();
 }
 
@@ -140,11 +141,18 @@ bool GameControl::PD_IsIdle() const {
                       [](const BottleItem* b) { return b->IsOut() || b->IsBeIn(); });
 }
 
+bool GameControl::IsStill() const {
+  return PD_IsIdle() && std::none_of(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) {
+           return b->bottleImgTr && b->bottleImgTr->LocalEulerAngles().z != 0;
+         });
+}
+
 void GameControl::SaveWithdraw() {
   std::vector<LevelBottle> bottles;
   bottles.reserve(bottleItems.size());
   for (const BottleItem* b : bottleItems) bottles.push_back({b->GetColorIndexs()});
   withdrawDatas.emplace_back(std::move(bottles));
+  ++revision_;
 }
 
 void GameControl::Withdraw() {
@@ -154,6 +162,7 @@ void GameControl::Withdraw() {
   for (std::size_t i = 0; i < data.bottles.size() && i < bottleItems.size(); ++i) {
     bottleItems[i]->SetColor(data.bottles[i].colorIndexs);
   }
+  ++revision_;
 }
 
 void GameControl::EndColorOut() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "game/water/WithdrawData.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ class GameControl : public engine::Component {
   void Restart();
   void NextLevel() { Restart(); }
   bool PD_IsIdle() const;
+  // Idle, and every bottle upright: nothing drawn over the water needs to move.
+  bool IsStill() const;
   bool PD_CanWithdraw() const { return !withdrawDatas.empty(); }
   void Withdraw();
   void SaveWithdraw();
@@ -60,6 +63,9 @@ class GameControl : public engine::Component {
   int SelectedIndex() const;
   // Every bottle's unit list (bottom first), in board order.
   std::vector<std::vector<int>> BoardUnits() const;
+  // Counts the changes of the board's water: each pour as its water starts to move, each undo,
+  // each added bottle; what draws over the water lays itself out again when it moves on.
+  std::uint64_t Revision() const { return revision_; }
   float CameraWidth() const { return cameraWidth_; }
 
   // Where every board finds the HUD to show over it (for the rest of this App).
@@ -111,6 +117,7 @@ class GameControl : public engine::Component {
 
   float cameraWidth_ = 0;
   bool won_ = false;  // the level has been raised for this board
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace Water

@@ -68,6 +68,12 @@ void MysteryUnits::Update() {
   GameControl* board = GetNode().GetComponent<GameControl>();
   if (!board) return;
   const float delta = engine::App::Current().GetTime().DeltaTime();
+  // The faces are laid out again only while the board is not still or one is turning (and once
+  // after), or when the water changed.
+  const bool moving = !board->IsStill();
+  const bool again = moving || wasMoving_ || board->Revision() != revision_;
+  wasMoving_ = moving;
+  revision_ = board->Revision();
   bool busy = false;
   for (std::size_t i = 0; i < bottles_.size() && i < board->bottleItems.size(); ++i) {
     Bottle& state = bottles_[i];
@@ -75,17 +81,19 @@ void MysteryUnits::Update() {
     // Units that left were turned over as they went; a hidden unit on top turns over now.
     const int units = bottle.GetAllColorCount();
     state.hidden = std::min(state.hidden, std::max(units - 1, 0));
+    bool turning = false;
     for (std::size_t u = 0; u < state.covers.size(); ++u) {
       Cover& cover = state.covers[u];
       if (cover.turned < 0 && static_cast<int>(u) >= state.hidden) cover.turned = 0;
       if (cover.turned >= 0) cover.turned += delta;
+      turning = turning || cover.turned >= 0;
     }
     // A cover that has turned over is gone; the ones above it went first.
     while (!state.covers.empty() && state.covers.back().turned >= kTurnTime) {
       engine::Node::Destroy(&state.covers.back().face->GetNode());
       state.covers.pop_back();
     }
-    Draw(bottle, state);
+    if (again || turning) Draw(bottle, state);
     busy = busy || !state.covers.empty();
   }
   if (!busy) SetWantsUpdate(false);

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine::render {
@@ -47,6 +48,8 @@ class MysteryUnits : public engine::Component {
   void Draw(BottleItem& bottle, Bottle& state);
 
   std::vector<Bottle> bottles_;
+  bool wasMoving_ = false;
+  std::uint64_t revision_ = UINT64_MAX;  // the board's revision when last laid out: none yet
 };
 
 }  // namespace Water

@@ -57,7 +57,13 @@ void UnitSymbols::Update() {
   GameControl* board = GetNode().GetComponent<GameControl>();
   if (!board) return;
   const bool on = On();
-  if (!on && !shown_) return;
+  // Laid out again only while the board is not still (and once after), or when the water or the
+  // switch changed.
+  const bool moving = !board->IsStill();
+  const bool again = on != shown_ || moving || wasMoving_ || board->Revision() != revision_;
+  wasMoving_ = moving;
+  revision_ = board->Revision();
+  if (!again || (!on && !shown_)) return;
   shown_ = on;
   const MysteryUnits* mystery = GetNode().GetComponent<MysteryUnits>();
   for (std::size_t i = 0; i < board->bottleItems.size(); ++i) {

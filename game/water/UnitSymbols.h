@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Water {
 
@@ -40,6 +41,8 @@ class UnitSymbols : public engine::Component {
   void Place(BottleItem& bottle, int hidden);
   void Clear(BottleItem& bottle);
   bool shown_ = false;
+  bool wasMoving_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace Water
