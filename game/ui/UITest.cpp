@@ -67,19 +67,13 @@ void UITest::Af() {
   MarlPlatform::GameToPlatform::Instance().PlayOpenAd();
 }
 
-void UITest::AddCash() {
-  GamePrefs& prefs = GamePrefs::Instance();
-  prefs.SetCash(prefs.Cash() + kBalanceStep);
-  BalancesChanged();
-}
+void UITest::AddCash() { AddBalance(&GamePrefs::Cash, &GamePrefs::SetCash); }
 
-void UITest::AddGoods() {
-  GamePrefs& prefs = GamePrefs::Instance();
-  prefs.SetGoods(prefs.Goods() + kBalanceStep);
-  BalancesChanged();
-}
+void UITest::AddGoods() { AddBalance(&GamePrefs::Goods, &GamePrefs::SetGoods); }
 
-void UITest::BalancesChanged() {
+void UITest::AddBalance(float (GamePrefs::*balance)() const, void (GamePrefs::*setBalance)(float)) {
+  GamePrefs& prefs = GamePrefs::Instance();
+  (prefs.*setBalance)((prefs.*balance)() + kBalanceStep);
   // The HUD rewrites its balances.
   GameModel::Instance().DataUpdate(GameModelEvent::GoodsValue);
   ShowSaved();

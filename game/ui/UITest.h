@@ -6,6 +6,7 @@
 // Escape, F12 again or its close button hide it.
 #include "packages/resframe/UIBase.h"
 
+class GamePrefs;
 class UIText;
 
 namespace GameUI {
@@ -35,7 +36,8 @@ class UITest : public MarlResFrame::UI::UIBase {
   void AddLevel();
   // Over the panel; closing it comes back here.
   void Sample();
-  void BalancesChanged();
+  // A balance of the save plus kBalanceStep, announced to the views.
+  void AddBalance(float (GamePrefs::*balance)() const, void (GamePrefs::*setBalance)(float));
   void ShowAf();
   // The saved level and balances, which the HUD does not show at once after the level button.
   void ShowSaved();
