@@ -35,6 +35,13 @@
 #include <iostream>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's leak check: the session bus library SDL opens for a window keeps one buffer
+// for the life of the process on purpose; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace {
 
 constexpr int kUsageError = 2;

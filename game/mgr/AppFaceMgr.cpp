@@ -127,3 +127,5 @@ std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetAB(const std:
 std::string AppFaceMgr::GetCountryCode() { return MarlPlatform::GameToPlatform::Instance().GetCountryCode(); }
 
 std::string AppFaceMgr::GetCurrencyValue(float value) { return Exchange::Utils_Exchange::ToCurrencyValue(value); }
+
+void AppFaceMgr::RefreshCashTask() { GameModel::Instance().DataUpdate(GameModelEvent::RefreshCashTask); }

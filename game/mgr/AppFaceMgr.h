@@ -73,4 +73,6 @@ class AppFaceMgr : public Common::IAppFace, public MarlPlatform::IAppFace, publi
   std::string GetCountryCode() override;
   // The amount in the display currency, symbol first.
   std::string GetCurrencyValue(float value) override;
+  // Raises RefreshCashTask on the game's model: the HUD's cash task follows a claim.
+  void RefreshCashTask() override;
 };

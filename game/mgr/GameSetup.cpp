@@ -27,6 +27,8 @@
 #include "host/HostMessages.h"
 #include "host/RecordingHost.h"
 #include "packages/common/util/CommonSettings.h"
+#include "packages/exchange/ExchangeScript.h"
+#include "packages/exchange/UIExchange.h"
 #include "packages/platform/GameToPlatform.h"
 #include "packages/platform/PlatformSettings.h"
 #include "packages/resframe/ResFrameComponents.h"
@@ -63,6 +65,8 @@ void Setup(engine::Engine& engine) {
   MarlResFrame::UI::UIMgr::RegisterView<UIStep>();
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISetting>();
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UINetError>();
+  MarlResFrame::UI::UIMgr::RegisterView<Exchange::UIExchange>();
+  Exchange::AddExchangeScript(engine.Scripts());
   GameUI::AddHudScript(engine.Scripts());
   Water::GameControl::SetHud([] { return &MarlResFrame::UI::UIMgr::GetUI<GameUI::UIGame>(); });
   Game::AddAudioScript(engine.Scripts());

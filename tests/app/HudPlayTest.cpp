@@ -20,12 +20,13 @@ TEST_F(DecantTest, EveryHudButtonAnswersATapAndTheDumpRecordsTheAds) {
                        "tap-node UIGame/Root/Bottom/WithdrawBt\nframes 2\ndump\n"
                        "tap-node UIGame/Root/Bottom/RestartBt\nframes 2\n"
                        "key R\nframes 2\ndump\n"
-                       "tap-node UIGame/Root/CashBt\nframes 2\n"
+                       "tap-node UIGame/Root/CashBt\nframes 2\ndump\n"
+                       "tap-node UIExchange/Root/CloseBt\nframes 2\n"
                        "tap-node UIGame/Root/Top/SettingBt\nframes 20\ndump\n"
                        "tap-node UISetting/Root/Panel/CloseBt\nframes 20\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
   const auto dumps = Dumps(run.out);
-  ASSERT_EQ(dumps.size(), 6u);
+  ASSERT_EQ(dumps.size(), 7u);
   EXPECT_EQ(dumps[0]["views"], nlohmann::json::parse(R"(["UIGame"])"));
   EXPECT_EQ(dumps[0]["withdrawCount"], 5);
   EXPECT_EQ(dumps[0]["restartCount"], 0);
@@ -42,9 +43,9 @@ TEST_F(DecantTest, EveryHudButtonAnswersATapAndTheDumpRecordsTheAds) {
   EXPECT_EQ(dumps[3]["ads"].back(), nlohmann::json::parse(R"({"request":"Interstitial:Restart","answer":true})"));
   EXPECT_EQ(dumps[3]["host"].back(), "Log_Upload:inter_show_Restart");
   EXPECT_EQ(dumps[3]["withdrawCount"], 5) << "a new board";
-  EXPECT_EQ(dumps[4]["views"], nlohmann::json::parse(R"(["UIGame","UINotice","UISetting"])"))
-      << "the cash button's notice stands in for the prize exchange";
-  EXPECT_EQ(dumps[5]["views"], nlohmann::json::parse(R"(["UIGame","UINotice"])"));
+  EXPECT_EQ(dumps[4]["views"], nlohmann::json::parse(R"(["UIGame","UIExchange"])")) << "the cash button opens the exchange";
+  EXPECT_EQ(dumps[5]["views"], nlohmann::json::parse(R"(["UIGame","UISetting"])"));
+  EXPECT_EQ(dumps[6]["views"], nlohmann::json::parse(R"(["UIGame"])"));
 }
 
 TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {
