@@ -58,9 +58,10 @@ ResourceBundle::ResourceBundle(std::filesystem::path file, std::unique_ptr<Archi
 ResourceBundle::~ResourceBundle() = default;
 
 std::shared_ptr<ResourceBundle> ResourceBundle::Open(const std::filesystem::path& file, std::string& error) {
-  std::optional<Bytes> bytes = ReadFileBytes(file);
+  std::string reason;
+  std::optional<Bytes> bytes = ReadFileBytes(file, kMaxBundleSize, reason);
   if (!bytes) {
-    Fail(file, "the file cannot be read", error);
+    Fail(file, "the file " + reason, error);
     return nullptr;
   }
   auto archive = std::make_unique<Archive>();
