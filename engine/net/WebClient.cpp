@@ -19,10 +19,9 @@ namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
-// A time-out setting in seconds; a value that is not a number above zero is reported and the
-// default serves.
-long TimeoutMs(const Settings& settings, const char* key, double fallback) {
-  const std::string text = settings.Get(key);
+// A time-out setting in whole milliseconds for the web library: at least 1, at most a day; a
+// value that is not a number of seconds above 0 is reported and `fallback` serves.
+long TimeoutMs(const char* key, const std::string& text, double fallback) {
   double seconds = fallback;
   if (!text.empty()) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
@@ -31,7 +30,15 @@ long TimeoutMs(const Settings& settings, const char* key, double fallback) {
       seconds = fallback;
     }
   }
-  return static_cast<long>(std::min(seconds * 1000.0, 24.0 * 3600 * 1000));
+  // Rounded up: a value below a millisecond would otherwise become 0, which the web library
+  // reads as no time-out at all.
+  constexpr double kDayMs = 24.0 * 3600 * 1000;
+  return static_cast<long>(std::max(1.0, std::ceil(std::min(seconds * 1000.0, kDayMs))));
+}
+
+// Why a reply stopped at its cap, as WebRequest::Error() tells it.
+std::string OverCap(std::int64_t maxBytes) {
+  return "the reply is larger than " + std::to_string(maxBytes) + " bytes; the transfer stopped";
 }
 
 }  // namespace
@@ -45,10 +52,12 @@ struct WebClient::Transfer {
   std::string body;
   std::int64_t received = 0;
   std::int64_t expected = -1;
+  std::int64_t maxBytes;
+  bool overCap = false;
   char error[CURL_ERROR_SIZE] = {};
 
-  Transfer(const std::string& url, const std::filesystem::path& file, const Settings& settings)
-      : request(std::make_shared<WebRequest>(url, file)) {
+  Transfer(const std::string& url, const std::filesystem::path& file, std::int64_t cap, const Settings& settings)
+      : request(std::make_shared<WebRequest>(url, file)), maxBytes(cap) {
     easy = curl_easy_init();
     if (!easy) {
       failure = "cannot create a transfer";
@@ -63,8 +72,9 @@ struct WebClient::Transfer {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "decant");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     TimeoutMs(settings, kConnectTimeoutSetting, kDefaultConnectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(settings, kTimeoutSetting, kDefaultTimeout));
+                     TimeoutMs(kConnectTimeoutSetting, settings.Get(kConnectTimeoutSetting), kDefaultConnectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                     TimeoutMs(kTimeoutSetting, settings.Get(kTimeoutSetting), kDefaultTimeout));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -90,6 +100,12 @@ struct WebClient::Transfer {
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     Transfer& t = *static_cast<Transfer*>(user);
     const std::size_t n = size * count;
+    // curl hands the bytes over decoded, so a small compressed reply that inflates without end
+    // stops here too.
+    if (static_cast<std::uint64_t>(t.received) + n > static_cast<std::uint64_t>(t.maxBytes)) {
+      t.overCap = true;
+      return 0;  // curl ends the transfer with a write error
+    }
     if (t.out) {
       if (std::fwrite(data, 1, n, t.out) != n) return 0;  // curl ends the transfer with a write error
     } else {
@@ -139,14 +155,14 @@ WebClient::~WebClient() {
   curl_multi_cleanup(Multi(multi_));
 }
 
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url) {
-  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
+std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, std::int64_t maxBytes) {
+  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, maxBytes, app_.GetSettings());
   if (transfer->easy) curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
   return Start(std::move(transfer));
 }
 
-std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Form& form) {
-  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
+std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Form& form, std::int64_t maxBytes) {
+  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, maxBytes, app_.GetSettings());
   if (CURL* easy = transfer->easy) {
     std::string encoded;
     auto escape = [&](const std::string& text) {
@@ -166,8 +182,9 @@ std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Fo
   return Start(std::move(transfer));
 }
 
-std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const std::filesystem::path& file) {
-  return Start(std::make_unique<Transfer>(url, file, app_.GetSettings()));
+std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const std::filesystem::path& file,
+                                                std::int64_t maxBytes) {
+  return Start(std::make_unique<Transfer>(url, file, maxBytes, app_.GetSettings()));
 }
 
 std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> transfer) {
@@ -213,6 +230,8 @@ void WebClient::Finish(Transfer& t, int code) {
   r.status_ = status;
   if (!t.failure.empty()) {
     r.error_ = t.failure;
+  } else if (t.overCap) {
+    r.error_ = OverCap(t.maxBytes);
   } else if (code != CURLE_OK) {
     r.error_ = t.error[0] ? t.error : curl_easy_strerror(static_cast<CURLcode>(code));
   } else if (status >= 400) {

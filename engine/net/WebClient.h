@@ -3,10 +3,13 @@
 // frame loop polls them once a frame (the poll phase), so a request never blocks a frame; a
 // finished request is marked done there and the routines waiting for it go on in the same
 // frame's routine phase. An HTTP error status is a failure. Every request has a connect and a
-// total time-out (settings "netConnectTimeout" and "netTimeout", in seconds).
+// total time-out (settings "netConnectTimeout" and "netTimeout", in seconds), and a cap on the
+// bytes its reply may hold: they are counted as they arrive decoded (after gzip or deflate), and
+// a transfer that passes its cap stops there and fails.
 #include "engine/net/WebRequest.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +31,9 @@ class WebClient {
   static constexpr const char* kTimeoutSetting = "netTimeout";
   static constexpr double kDefaultConnectTimeout = 10;
   static constexpr double kDefaultTimeout = 60;
+  // Caps for callers that name none: a reply read into memory, a download written to a file.
+  static constexpr std::int64_t kDefaultMaxReply = 1 << 20;
+  static constexpr std::int64_t kDefaultMaxDownload = 256ll << 20;
 
   // The App's client, created on first use.
   static WebClient& Instance();
@@ -37,11 +43,15 @@ class WebClient {
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
 
-  std::shared_ptr<WebRequest> Get(const std::string& url);
-  std::shared_ptr<WebRequest> PostForm(const std::string& url, const Form& form);
+  // `maxBytes`: the most the reply may hold; past it the transfer stops and fails.
+  std::shared_ptr<WebRequest> Get(const std::string& url, std::int64_t maxBytes = kDefaultMaxReply);
+  std::shared_ptr<WebRequest> PostForm(const std::string& url, const Form& form,
+                                       std::int64_t maxBytes = kDefaultMaxReply);
   // Writes the body to `file` once it has arrived whole (through "<file>.part"); a failed or
   // cancelled download leaves no file behind.
-  std::shared_ptr<WebRequest> Download(const std::string& url, const std::filesystem::path& file);
+  std::shared_ptr<WebRequest> Download(const std::string& url, const std::filesystem::path& file,
+                                       std::int64_t maxBytes = kDefaultMaxDownload);
+
 
   std::size_t InFlight() const { return transfers_.size(); }
   // Moves every transfer on and marks the finished ones done (the frame's poll phase).
