@@ -137,7 +137,7 @@ void UIGame::UpdateData(std::int32_t code) {
       break;
     case GameModelEvent::RefreshCashTask:
       RefreshCashTask();
-      SetText(levelText, fmt::format("Level {0}", HudValues::Level(GamePrefs::Instance().CurLevel())));
+      SetText(levelText, fmt::format("Level {0}", GamePrefs::Instance().CurLevel()));
       break;
     case GameModelEvent::RefreshStepRewardType:
       RefreshStepRewardType();
@@ -231,7 +231,7 @@ void UIGame::FillTo(engine::ui::Image* image, float amount, float seconds) {
 }
 
 void UIGame::RefreshCashTask() {
-  const std::int32_t level = HudValues::Level(GamePrefs::Instance().CurLevel());
+  const std::int32_t level = GamePrefs::Instance().CurLevel();
   const auto* row = Exchange::Table::TBL_ExchangeCard::Instance().GetMinTaskData(level);
   SetActive(cashTaskBt, row != nullptr);
   SetActive(cashHint, row != nullptr);
