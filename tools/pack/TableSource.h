@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,7 +22,12 @@ struct TableSource {
 
 class TableSources {
  public:
-  // Every source in `folder`, by name; a source that cannot be read or does not parse is a fault.
+  // A source, or a picture of a picture table, larger than this is no content of ours.
+  static constexpr std::uint64_t kMaxFileBytes = 64 << 20;
+
+  // Every source in `folder`, by name; a source that cannot be read (not a regular file, larger
+  // than kMaxFileBytes) or does not parse is a fault, naming the record and the member where the
+  // text is broken (a syntax error, a number too large for a double, nesting too deep).
   static std::vector<TableSource> ReadFolder(const std::filesystem::path& folder, Faults& faults);
   static std::optional<TableSource> Read(const std::filesystem::path& path, Faults& faults);
 };
