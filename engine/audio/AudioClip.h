@@ -1,7 +1,8 @@
 #pragma once
 // A decoded sound: 16-bit stereo samples at the mixer's rate, so that playing it copies nothing
-// and converts nothing. Clips are shared, immutable, and decoded from WAV, Ogg Vorbis or any other
-// format SDL_mixer reads, from memory (a bundle's entry) or from a file.
+// and converts nothing. Clips are shared, immutable, and decoded from WAV or Ogg Vorbis, from
+// memory (a bundle's entry) or from a file, by ClipDecoder: from the bytes alone, whether the
+// sound device is open or not.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,13 +16,13 @@ class AudioClip {
  public:
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
+  // The largest sound file read.
+  static constexpr std::uint64_t kMaxFileBytes = 64 << 20;
 
+  // `samples` without a last, incomplete frame.
   AudioClip(std::string name, std::vector<std::int16_t> samples);
-  // Samples that `owner` holds (a decoder's buffer), used where they are.
-  AudioClip(std::string name, std::shared_ptr<const void> owner, std::span<const std::int16_t> samples);
 
-  // Decoding needs the open audio device (the mixer converts to its own format). A clip that
-  // cannot be read or decoded is logged and gives nothing.
+  // A clip that cannot be read or decoded is logged and gives nothing.
   static std::shared_ptr<const AudioClip> FromMemory(std::string name, std::span<const std::uint8_t> bytes);
   // The clip is named after the file's name without its extension.
   static std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& path);
@@ -34,12 +35,8 @@ class AudioClip {
   double Length() const { return static_cast<double>(Frames()) / kRate; }
 
  private:
-  // `samples` without a last, incomplete frame.
-  static std::span<const std::int16_t> WholeFrames(std::span<const std::int16_t> samples);
-
   std::string name_;
-  std::shared_ptr<const void> owner_;
-  std::span<const std::int16_t> samples_;
+  std::vector<std::int16_t> samples_;
 };
 
 }  // namespace engine::audio

@@ -30,6 +30,8 @@ bool OpenDevice(const char* driver, int bufferFrames, std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  // No changes allowed: whatever the device takes, the mixer plays the one format clips are
+  // decoded to, and SDL converts for the device.
   if (Mix_OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, AudioClip::kChannels, bufferFrames, nullptr, 0) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -53,7 +55,6 @@ struct AudioSystem::Channel {
 };
 
 AudioSystem::AudioSystem(bool silent) : silent_(silent) {
-  Mix_Init(MIX_INIT_OGG);
   if (silent) Open();
 }
 
@@ -82,7 +83,6 @@ AudioSystem::~AudioSystem() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  Mix_Quit();
 }
 
 AudioSystem& AudioSystem::Install(App& app, bool silent) {
