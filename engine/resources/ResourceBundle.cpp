@@ -64,8 +64,13 @@ std::shared_ptr<ResourceBundle> ResourceBundle::Open(const std::filesystem::path
     Fail(file, "the file " + reason, error);
     return nullptr;
   }
+  return FromBytes(file, std::move(*bytes), error);
+}
+
+std::shared_ptr<ResourceBundle> ResourceBundle::FromBytes(const std::filesystem::path& file, Bytes bytes,
+                                                          std::string& error) {
   auto archive = std::make_unique<Archive>();
-  archive->bytes = std::move(*bytes);
+  archive->bytes = std::move(bytes);
   if (archive->bytes.empty()) {
     Fail(file, "the file is empty", error);
     return nullptr;

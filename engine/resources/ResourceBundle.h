@@ -24,6 +24,8 @@ class ResourceBundle : public EntrySource {
   // is not a regular file, is larger than kMaxBundleSize, cannot be read or is not a whole zip
   // archive.
   static std::shared_ptr<ResourceBundle> Open(const std::filesystem::path& file, std::string& error);
+  // The same from the archive's bytes; `file` names it in log lines.
+  static std::shared_ptr<ResourceBundle> FromBytes(const std::filesystem::path& file, Bytes bytes, std::string& error);
   ~ResourceBundle() override;
   ResourceBundle(const ResourceBundle&) = delete;
   ResourceBundle& operator=(const ResourceBundle&) = delete;

@@ -5,6 +5,8 @@
 #include "engine/crypto/Base64.h"
 #include "packages/resframe/PathUtils.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -49,18 +51,21 @@ std::optional<TableSource> ReadPictures(const fs::path& folder, Faults& faults) 
 std::optional<TableSource> TableSources::Read(const fs::path& path, Faults& faults) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return ReadPictures(path, faults);
-  TableSource source{path.stem().string(), path.string(), {}};
-  const std::optional<std::string> text = ReadBytes(path, source.file, faults);
+  const std::optional<std::string> text = ReadBytes(path, path.string(), faults);
   if (!text) return std::nullopt;
+  return Parse(path.stem().string(), path.string(), *text, faults);
+}
+
+std::optional<TableSource> TableSources::Parse(const std::string& name, const std::string& file, std::string_view text,
+                                               Faults& faults) {
   // Scanned first: the parser would throw on a number too large for a double, and a text nested
   // too deep would exhaust the stack in the checks that copy and print it.
-  if (const engine::JsonScan::Fault fault = engine::JsonScan::Scan(*text); !fault.Ok()) {
-    const std::string record = fault.entry > 0 ? "#" + std::to_string(fault.entry) : "";
-    faults.push_back({source.file, record, fault.member, "does not parse: " + fault.text});
+  if (const engine::JsonScan::Fault fault = engine::JsonScan::Scan(text); !fault.Ok()) {
+    const std::string record = fault.entry > 0 ? fmt::format("#{}", fault.entry) : "";
+    faults.push_back({file, record, fault.member, "does not parse: " + fault.text});
     return std::nullopt;
   }
-  source.doc = nlohmann::ordered_json::parse(*text);
-  return source;
+  return TableSource{name, file, nlohmann::ordered_json::parse(text)};
 }
 
 std::vector<TableSource> TableSources::ReadFolder(const fs::path& folder, Faults& faults) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pack {
@@ -30,6 +31,9 @@ class TableSources {
   // text is broken (a syntax error, a number too large for a double, nesting too deep).
   static std::vector<TableSource> ReadFolder(const std::filesystem::path& folder, Faults& faults);
   static std::optional<TableSource> Read(const std::filesystem::path& path, Faults& faults);
+  // The source named `name` from its text, `file` naming it in faults.
+  static std::optional<TableSource> Parse(const std::string& name, const std::string& file, std::string_view text,
+                                          Faults& faults);
 };
 
 }  // namespace pack

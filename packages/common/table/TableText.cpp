@@ -5,6 +5,8 @@
 #include "packages/common/table/TBL_CfgMgr.h"
 #include "packages/common/util/Utils.h"
 
+#include <fmt/format.h>
+
 namespace Common {
 
 std::string ReadTableText(const std::string& name) {
@@ -19,8 +21,8 @@ nlohmann::json ParseTableList(const std::string& text) {
   // A number too large for a double would throw mid-parse, and nesting too deep would exhaust
   // the stack when a member is printed: both are one failure naming the record.
   if (const engine::JsonScan::Fault fault = engine::JsonScan::Scan(text); !fault.Ok()) {
-    std::string where = fault.entry > 0 ? "record " + std::to_string(fault.entry) + ": " : "";
-    if (!fault.member.empty()) where += "field \"" + fault.member + "\": ";
+    std::string where = fault.entry > 0 ? fmt::format("record {}: ", fault.entry) : "";
+    if (!fault.member.empty()) where += fmt::format("field \"{}\": ", fault.member);
     throw std::invalid_argument(where + fault.text);
   }
   nlohmann::json list = nlohmann::json::parse(text);
