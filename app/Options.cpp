@@ -7,12 +7,12 @@
 
 const char* const kUsage =
     "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R]\n"
-    "              [--load-mode NAME] [--verbose] [--view NAME]\n"
+    "              [--load-mode NAME] [--verbose] [--view NAME] [--version]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
     "  --data-dir DIR   where saves and downloads live (default: the user's data folder)\n"
-    "  --assets DIR     the content folder (default: assets next to the source tree)\n"
+    "  --assets DIR     the content folder (default: ../share/decant beside the program's folder)\n"
     "  --seed N         seed of the random numbers\n"
     "  --levels FILE    play this plain JSON level list instead of the packaged levels\n"
     "  --mute           sound off (headless runs are always silent)\n"
@@ -21,7 +21,8 @@ const char* const kUsage =
     "  --load-mode NAME where resources come from: Resources, StreamingAssets, WebAB or Editor_Res\n"
 
     "  --verbose        write debug lines to standard error too (errors are always written)\n"
-    "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n";
+    "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n"
+    "  --version        print the version and quit\n";
 
 namespace {
 
@@ -61,6 +62,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--size") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, options.width, options.height)) {

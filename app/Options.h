@@ -22,6 +22,7 @@ struct Options {
   bool verbose = false;          // debug lines on standard error too
   std::string view;              // a developer view to open at start
   bool help = false;
+  bool version = false;
 };
 
 // Nothing, with the reason in `error`, for an unknown option or a bad value.

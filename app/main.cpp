@@ -4,6 +4,7 @@
 #include "WindowClock.h"
 
 #include "engine/boot/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlBackend.h"
@@ -13,12 +14,13 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/SaveStore.h"
-#include "game/core/SceneType.h"
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
+#include "game/mgr/StartScene.h"
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
+#include "packages/common/model/SecretCipher.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <malloc.h>
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
+  if (options->version) {
+    std::cout << "decant " << engine::Application::Version() << "\n";
+    return 0;
+  }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
   if (options->verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
 
@@ -77,7 +83,8 @@ int main(int argc, char** argv) {
     if (*options->script == "-") {
       script = &std::cin;
     } else {
-      if (std::filesystem::is_directory(*options->script))
+      std::error_code ec;
+      if (std::filesystem::is_directory(*options->script, ec))
         return Fail(kUsageError, "the script " + options->script->string() + " is a folder, not a file");
       scriptFile.open(*options->script);
       if (!scriptFile) return Fail(kUsageError, "cannot open the script " + options->script->string());
@@ -86,7 +93,12 @@ int main(int argc, char** argv) {
   }
 
   const std::filesystem::path assets = options->assets.empty() ? engine::Assets::DefaultRoot() : options->assets;
-  if (!std::filesystem::is_directory(assets)) return Fail(kUsageError, "no assets folder at " + assets.string());
+  if (assets.empty()) return Fail(kUsageError, "cannot tell which folder the program is in to find its content: pass --assets DIR");
+  std::error_code unreadable;
+  if (!std::filesystem::is_directory(assets, unreadable))
+    return Fail(kUsageError, unreadable && unreadable != std::errc::no_such_file_or_directory
+                                 ? "cannot read the content folder " + assets.string() + ": " + unreadable.message()
+                                 : "no content folder at " + assets.string() + " (pass --assets DIR)");
   if (auto missing = Game::FirstMissingContent(assets))
     return Fail(kUsageError, "the assets folder " + assets.string() + " is not the game's: " + missing->string() + " is missing");
 
@@ -136,19 +148,23 @@ int main(int argc, char** argv) {
   if (!options->loadMode.empty())
     engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
   Game::Setup(engine);
-  engine.Scenes().LoadScene(std::string(SceneTypeName(SceneType::Load)));
+  // A key or IV of the encrypted preferences in the wrong form is named, never shown.
+  if (!Common::SecretCipher::FromSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
+  engine.Scenes().LoadScene(Game::StartScene());
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
     return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");
 
   WindowClock clock;
   bool open = true;
   engine::ScriptRunner* running = nullptr;
+  // The window closing, or the game quitting (engine::Application::Quit), ends the run.
   auto step = [&] {
-    if (options->headless) {
+    if (options->headless)
       engine.Frame();
-    } else if (open && !(open = clock.Frame(engine)) && running) {
-      running->Quit();
-    }
+    else if (open)
+      open = clock.Frame(engine);
+    if (engine::Application::QuitRequested()) open = false;
+    if (!open && running) running->Quit();
   };
 
   if (!script) {

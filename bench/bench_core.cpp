@@ -1,4 +1,7 @@
 // The frame's routine step and the save store's durable write and read.
+#include "BenchFolder.h"
+#include "TimeEach.h"
+
 #include "engine/core/App.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/storage/SaveStore.h"
@@ -6,12 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -29,37 +28,15 @@ void BM_StepTenThousandRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_StepTenThousandRoutines)->Unit(benchmark::kMicrosecond);
 
-// A store file on the same disk as the project (a tmpfs /tmp would hide the cost of syncing).
-class BenchFolder {
- public:
-  BenchFolder() : path_(std::filesystem::path(DECANT_SOURCE_DIR) / "build" / "bench-data") {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~BenchFolder() { std::filesystem::remove_all(path_); }
-  std::filesystem::path File() const { return path_ / engine::SaveStore::kFileName; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // One committed write; the median and 99th percentile of single writes are reported as counters.
 void StoreWrite(benchmark::State& state, engine::SaveStore::SyncMode sync) {
-  BenchFolder folder;
+  BenchFolder folder("bench-data");
   std::string error;
   auto store = engine::SaveStore::OpenFile(folder.File(), error, sync);
   if (!store) return state.SkipWithError(error.c_str());
   for (int i = 0; i < 100; ++i) store->SetInt("Water" + std::to_string(i), i);
-  std::vector<double> micros;
   std::int32_t value = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    store->SetInt("WaterCurLevel", ++value);
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(micros.begin(), micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  TimeEach(state, [&] { store->SetInt("WaterCurLevel", ++value); });
 }
 void BM_StoreWriteNormal(benchmark::State& state) { StoreWrite(state, engine::SaveStore::SyncMode::Normal); }
 void BM_StoreWriteFull(benchmark::State& state) { StoreWrite(state, engine::SaveStore::SyncMode::Full); }
@@ -67,7 +44,7 @@ BENCHMARK(BM_StoreWriteNormal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreWriteFull)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreRead(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("bench-data");
   std::string error;
   auto store = engine::SaveStore::OpenFile(folder.File(), error);
   if (!store) return state.SkipWithError(error.c_str());
@@ -79,10 +56,10 @@ BENCHMARK(BM_StoreRead);
 
 // A property read through GamePrefs: prefixing the name, then the store's read.
 void BM_GamePrefsRead(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder("bench-data");
   engine::App app;
   std::string error;
-  if (!engine::SaveStore::InstallFile(app, folder.File().parent_path(), error)) return state.SkipWithError(error.c_str());
+  if (!engine::SaveStore::InstallFile(app, folder.Path(), error)) return state.SkipWithError(error.c_str());
   GamePrefs::Instance().SetCurLevel(7);
   for (auto _ : state) benchmark::DoNotOptimize(GamePrefs::Instance().CurLevel());
 }

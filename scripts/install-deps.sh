@@ -5,13 +5,15 @@ set -euo pipefail
 
 packages=(
   build-essential cmake make pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev
   libsdl2-ttf-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libsqlite3-dev
   libzip-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev
   nlohmann-json3-dev libfmt-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  appstream
+  nginx-light
 )
 
 missing=()

@@ -25,9 +25,21 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
   samples_.resize(samples_.size() / kChannels * kChannels);
 }
 
+AudioClip::AudioClip(std::string name, std::vector<std::uint8_t> encoded, double length)
+    : name_(std::move(name)),
+      encoded_(std::make_shared<const std::vector<std::uint8_t>>(std::move(encoded))),
+      length_(length) {}
+
 std::shared_ptr<const AudioClip> AudioClip::FromMemory(std::string name, std::span<const std::uint8_t> bytes) {
   const std::string where = "\"" + name + "\"";
   return Decode(std::move(name), bytes, where);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Open(std::string name, std::vector<std::uint8_t> encoded) {
+  // The stream's length, from its headers (an Ogg's last page) without decoding it.
+  const std::optional<double> length = ClipDecoder::Seconds(encoded);
+  if (!length || *length <= kStreamSeconds) return FromMemory(std::move(name), encoded);
+  return std::make_shared<const AudioClip>(std::move(name), std::move(encoded), *length);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path& path) {

@@ -7,7 +7,7 @@ std::shared_ptr<void> LoadClip(const EntrySource& source, const std::string& nam
   for (const char* extension : {".ogg", ".wav"}) {
     if (std::optional<Bytes> bytes = source.Read(name + extension)) {
       const std::size_t slash = name.rfind('/');
-      auto clip = audio::AudioClip::FromMemory(slash == std::string::npos ? name : name.substr(slash + 1), *bytes);
+      auto clip = audio::AudioClip::Open(slash == std::string::npos ? name : name.substr(slash + 1), std::move(*bytes));
       return std::const_pointer_cast<audio::AudioClip>(clip);
     }
   }

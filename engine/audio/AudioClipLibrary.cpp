@@ -11,9 +11,10 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::Get(const std::string& name) 
   std::shared_ptr<const AudioClip> clip;
   const std::filesystem::path ogg = folder_ / (name + ".ogg");
   const std::filesystem::path wav = folder_ / (name + ".wav");
-  if (std::filesystem::exists(ogg))
+  std::error_code ec;
+  if (std::filesystem::exists(ogg, ec))
     clip = AudioClip::LoadFile(ogg);
-  else if (std::filesystem::exists(wav))
+  else if (std::filesystem::exists(wav, ec))
     clip = AudioClip::LoadFile(wav);
   else
     Log::Error("audio clip \"{0}\" not found: neither {1} nor {2} exists", name, ogg.string(), wav.string());

@@ -6,9 +6,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 namespace engine::audio {
 namespace {
@@ -40,21 +43,36 @@ bool OpenDevice(const char* driver, int bufferFrames, std::string& error) {
   return true;
 }
 
+// ALSA writes its complaints (a machine without a sound card has many) straight to the terminal;
+// they go to the debug log instead, and the player hears in one line that sound is off.
+void AlsaToDebugLog(const char* file, int line, const char* function, int err, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Log::Debug("ALSA {0}:{1} ({2}): {3}{4}", file ? file : "?", line, function ? function : "?", text,
+             err ? std::string(": ") + snd_strerror(err) : std::string());
+}
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 // The mixer reads `chunk` and the clip's samples until the channel is halted or runs out, so both
-// stay here until the channel is used again.
+// stay here until the channel is used again. A streamed clip plays through `music` instead.
 struct AudioSystem::Channel {
   Mix_Chunk chunk{};
   std::shared_ptr<const AudioClip> clip;
+  std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
   bool owned = false;
   bool paused = false;
   bool loop = false;
+  bool cut = false;  // another streamed clip took the music stream
 };
 
 AudioSystem::AudioSystem(bool silent) : silent_(silent) {
+  Mix_Init(MIX_INIT_OGG);  // the music stream's decoder
   if (silent) Open();
 }
 
@@ -62,9 +80,11 @@ void AudioSystem::Open() {
   if (tried_) return;
   tried_ = true;
   std::string error;
+  if (!silent_) snd_lib_error_set_handler(AlsaToDebugLog);
   open_ = silent_ ? OpenDevice("dummy", kDummyBufferFrames, error) : OpenDevice(nullptr, kBufferFrames, error);
   if (!open_ && !silent_) {
-    Log::Debug("no sound device ({0}); sound plays on the dummy driver", error);
+    Log::Debug("no sound device: {0}", error);
+    Log::Error("No sound device was found: sound is off.");
     open_ = OpenDevice("dummy", kDummyBufferFrames, error);
   }
   if (!open_) {
@@ -79,10 +99,14 @@ void AudioSystem::Open() {
 
 AudioSystem::~AudioSystem() {
   if (open_) {
+    Mix_HaltMusic();
+    for (auto& channel : channels_) channel->music.reset();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  Mix_Quit();
+  if (!silent_) snd_lib_error_set_handler(nullptr);
 }
 
 AudioSystem& AudioSystem::Install(App& app, bool silent) {
@@ -95,8 +119,9 @@ std::vector<AudioSystem::Playing> AudioSystem::NowPlaying() const {
   std::vector<Playing> playing;
   for (std::size_t i = 0; i < channels_.size(); ++i) {
     const Channel& c = *channels_[i];
-    if (!c.owned || c.paused) continue;
-    playing.push_back({c.clip->Name(), static_cast<float>(Mix_Volume(static_cast<int>(i), -1)) / MIX_MAX_VOLUME, c.loop});
+    if (!c.owned || c.paused || c.cut) continue;
+    const int volume = c.music ? Mix_VolumeMusic(-1) : Mix_Volume(static_cast<int>(i), -1);
+    playing.push_back({c.clip->Name(), static_cast<float>(volume) / MIX_MAX_VOLUME, c.loop});
   }
   std::stable_sort(playing.begin(), playing.end(), [](const Playing& a, const Playing& b) { return a.clip < b.clip; });
   return playing;
@@ -133,13 +158,22 @@ int AudioSystem::Start(std::shared_ptr<const AudioClip> clip, float volume, bool
   }
   Channel& c = *channels_[index];
   c.clip = std::move(clip);
+  c.owned = true;
+  c.paused = false;
+  c.loop = loop;
+  c.cut = false;
+  if (c.clip->Streamed()) {
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (!StartStream(index, loop ? -1 : 1)) {
+      c.owned = false;
+      return -1;
+    }
+    return index;
+  }
   c.chunk.allocated = 0;
   c.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(c.clip->Samples().data()));
   c.chunk.alen = static_cast<Uint32>(c.clip->Samples().size_bytes());
   c.chunk.volume = MIX_MAX_VOLUME;
-  c.owned = true;
-  c.paused = false;
-  c.loop = loop;
   Mix_Volume(index, MixerVolume(volume));
   if (Mix_PlayChannel(index, &c.chunk, loop ? -1 : 0) < 0) {
     Log::Error("audio clip {0} not played: {1}", c.clip->Name(), Mix_GetError());
@@ -149,26 +183,66 @@ int AudioSystem::Start(std::shared_ptr<const AudioClip> clip, float volume, bool
   return index;
 }
 
-void AudioSystem::SetVolume(int channel, float volume) { Mix_Volume(channel, MixerVolume(volume)); }
+bool AudioSystem::StartStream(int index, int loops) {
+  Channel& c = *channels_[index];
+  if (streaming_ >= 0 && streaming_ != index) {
+    Mix_HaltMusic();
+    channels_[streaming_]->music.reset();
+    channels_[streaming_]->cut = true;
+  }
+  const std::span<const std::uint8_t> encoded = c.clip->Encoded();
+  c.music.reset(Mix_LoadMUS_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+  if (!c.music || Mix_PlayMusic(c.music.get(), loops) < 0) {
+    Log::Error("audio clip {0} not played: {1}", c.clip->Name(), Mix_GetError());
+    c.music.reset();
+    return false;
+  }
+  streaming_ = index;
+  return true;
+}
+
+void AudioSystem::SetVolume(int channel, float volume) {
+  const Channel& c = *channels_[channel];
+  if (c.cut) return;
+  if (c.music)
+    Mix_VolumeMusic(MixerVolume(volume));
+  else
+    Mix_Volume(channel, MixerVolume(volume));
+}
 
 void AudioSystem::Pause(int channel) {
-  Mix_Pause(channel);
-  channels_[channel]->paused = true;
+  Channel& c = *channels_[channel];
+  if (c.music)
+    Mix_PauseMusic();
+  else if (!c.cut)
+    Mix_Pause(channel);
+  c.paused = true;
 }
 
 void AudioSystem::Resume(int channel) {
-  Mix_Resume(channel);
-  channels_[channel]->paused = false;
+  Channel& c = *channels_[channel];
+  if (c.music)
+    Mix_ResumeMusic();
+  else if (!c.cut)
+    Mix_Resume(channel);
+  c.paused = false;
 }
 
 void AudioSystem::Halt(int channel) {
-  Mix_HaltChannel(channel);
+  if (!channels_[channel]->clip || !channels_[channel]->clip->Streamed()) Mix_HaltChannel(channel);
   Release(channel);
 }
 
 void AudioSystem::Release(int channel) {
-  channels_[channel]->owned = false;
-  channels_[channel]->paused = false;
+  Channel& c = *channels_[channel];
+  if (c.music) {
+    Mix_HaltMusic();
+    c.music.reset();
+    streaming_ = -1;
+  }
+  c.owned = false;
+  c.paused = false;
+  c.cut = false;
 }
 
 }  // namespace engine::audio

@@ -1,6 +1,7 @@
 #pragma once
-// The sound device and its mixer channels: every clip, music and sounds alike, plays on a channel
-// of its own, so any number of them overlap. Headless and muted runs, and machines without a sound
+// The sound device and its mixer channels: every decoded clip plays on a channel of its own, so
+// any number of them overlap; a streamed clip (the music) plays on the mixer's one music stream,
+// so one is heard at a time and starting another cuts it off. Headless and muted runs, and machines without a sound
 // device, play on SDL's dummy driver: the same mixing, heard by nobody, so every rule holds in
 // tests too.
 #include <memory>
@@ -60,6 +61,8 @@ class AudioSystem {
   // Frees a channel whose clip has run its length; the mixer plays what it still holds of it.
   void Release(int channel);
   int FreeChannel();
+  // Plays channel `index`'s streamed clip on the music stream; false when the mixer cannot.
+  bool StartStream(int index, int loops);
 
   // The machine's device can take a tenth of a second to probe (more with no sound server), so it
   // opens at the first sound rather than before the first frame; the dummy driver opens at once.
@@ -71,6 +74,7 @@ class AudioSystem {
   bool open_ = false;
   std::string driver_;
   std::vector<std::unique_ptr<Channel>> channels_;
+  int streaming_ = -1;  // the channel whose clip the music stream plays
 };
 
 }  // namespace engine::audio

@@ -58,16 +58,35 @@ struct MemoryReader {
   static long Tell(void* self) { return static_cast<long>(static_cast<MemoryReader*>(self)->at); }
 };
 
+// An Ogg Vorbis stream opened over `reader`'s bytes, closed when it goes.
+class VorbisFile {
+ public:
+  explicit VorbisFile(MemoryReader& reader) {
+    const ov_callbacks callbacks{&MemoryReader::Read, &MemoryReader::Seek, nullptr, &MemoryReader::Tell};
+    open_ = ov_open_callbacks(&reader, &file_, nullptr, 0, callbacks) == 0;
+  }
+  ~VorbisFile() {
+    if (open_) ov_clear(&file_);
+  }
+  VorbisFile(const VorbisFile&) = delete;
+  VorbisFile& operator=(const VorbisFile&) = delete;
+
+  bool IsOpen() const { return open_; }
+  OggVorbis_File* Get() { return &file_; }
+
+ private:
+  OggVorbis_File file_{};
+  bool open_ = false;
+};
+
 bool DecodeVorbis(std::span<const std::uint8_t> bytes, Pcm& pcm, std::string& error) {
   MemoryReader reader{bytes};
-  OggVorbis_File file;
-  const ov_callbacks callbacks{&MemoryReader::Read, &MemoryReader::Seek, nullptr, &MemoryReader::Tell};
-  if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) {
+  VorbisFile file(reader);
+  if (!file.IsOpen()) {
     error = "not an Ogg Vorbis stream";
     return false;
   }
-  std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&file, &ov_clear);
-  const vorbis_info* info = ov_info(&file, -1);
+  const vorbis_info* info = ov_info(file.Get(), -1);
   if (!info || info->channels < 1 || info->rate < 1) {
     error = "the Ogg Vorbis stream has no channels";
     return false;
@@ -83,7 +102,7 @@ bool DecodeVorbis(std::span<const std::uint8_t> bytes, Pcm& pcm, std::string& er
   char buffer[16384];
   while (true) {
     int now = 0;
-    const long got = ov_read(&file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &now);
+    const long got = ov_read(file.Get(), buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &now);
     if (got == 0) break;
     if (got == OV_HOLE) continue;  // a gap in the data: the decoder goes on after it
     if (got < 0) {
@@ -92,7 +111,7 @@ bool DecodeVorbis(std::span<const std::uint8_t> bytes, Pcm& pcm, std::string& er
     }
     // A chained stream may go on in another format, which one conversion cannot follow.
     if (now != section && section != -1) {
-      const vorbis_info* next = ov_info(&file, now);
+      const vorbis_info* next = ov_info(file.Get(), now);
       if (!next || next->channels != pcm.channels || next->rate != pcm.rate) {
         error = "the Ogg Vorbis stream changes its channels or rate midway";
         return false;
@@ -158,15 +177,34 @@ bool ToMixerFormat(Pcm& pcm, std::vector<std::int16_t>& samples, std::string& er
   return true;
 }
 
+bool StartsWith(std::span<const std::uint8_t> bytes, const char* magic) {
+  return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0;
+}
+
 }  // namespace
 
+std::optional<double> ClipDecoder::Seconds(std::span<const std::uint8_t> bytes) {
+  double seconds = -1;
+  if (StartsWith(bytes, "OggS")) {
+    MemoryReader reader{bytes};
+    VorbisFile file(reader);
+    if (file.IsOpen()) seconds = ov_time_total(file.Get(), -1);
+  } else if (StartsWith(bytes, "RIFF")) {
+    Pcm pcm;
+    std::string error;
+    if (DecodeWave(bytes, pcm, error))
+      seconds = static_cast<double>(pcm.bytes.size()) / (SDL_AUDIO_BITSIZE(pcm.format) / 8) / pcm.channels / pcm.rate;
+  }
+  if (!(seconds >= 0)) return std::nullopt;
+  return seconds;
+}
+
 std::optional<std::vector<std::int16_t>> ClipDecoder::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
-  const auto starts = [&](const char* magic) { return bytes.size() >= 4 && std::memcmp(bytes.data(), magic, 4) == 0; };
   Pcm pcm;
   bool read = false;
-  if (starts("OggS")) {
+  if (StartsWith(bytes, "OggS")) {
     read = DecodeVorbis(bytes, pcm, error);
-  } else if (starts("RIFF")) {
+  } else if (StartsWith(bytes, "RIFF")) {
     read = DecodeWave(bytes, pcm, error);
   } else {
     error = "neither a WAV nor an Ogg Vorbis file";

@@ -18,6 +18,9 @@ class ClipDecoder {
 
   // The samples, or nothing with the reason in `error`.
   static std::optional<std::vector<std::int16_t>> Decode(std::span<const std::uint8_t> bytes, std::string& error);
+  // How long a clip lasts: an Ogg Vorbis stream's from its headers and last page, without
+  // decoding it; a WAV file's from its samples. Nothing for a file that does not say.
+  static std::optional<double> Seconds(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace engine::audio

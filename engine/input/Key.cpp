@@ -12,7 +12,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return static_cast<Key>(lower[0] - 'a');
-  static constexpr std::array<std::pair<std::string_view, Key>, 10> kNamed{{
+  static constexpr std::array<std::pair<std::string_view, Key>, 11> kNamed{{
       {"escape", Key::Escape},
       {"space", Key::Space},
       {"backspace", Key::Backspace},
@@ -23,6 +23,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
       {"right", Key::Right},
       {"home", Key::Home},
       {"end", Key::End},
+      {"back", Key::Back},
   }};
   for (const auto& [named, key] : kNamed)
     if (lower == named) return key;

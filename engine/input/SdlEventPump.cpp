@@ -35,12 +35,13 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_AC_BACK: return Key::Back;
     default: return std::nullopt;
   }
 }
 
 // Held editing keys repeat, as they do in any text field; letters and the game's keys do not.
-bool Repeats(Key key) { return key >= Key::Backspace; }
+bool Repeats(Key key) { return key >= Key::Backspace && key <= Key::End; }
 
 }  // namespace
 
@@ -61,6 +62,7 @@ bool SdlEventPump::Poll(Input& input) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) input.QueuePointerDown(ToScreen(e.button.windowID, e.button.x, e.button.y));
+        if (e.button.button == SDL_BUTTON_X1) input.QueueKeyDown(Key::Back);  // the mouse's back button
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) input.QueuePointerUp(ToScreen(e.button.windowID, e.button.x, e.button.y));

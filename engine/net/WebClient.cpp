@@ -19,9 +19,10 @@ namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
-// A time-out setting in whole milliseconds for the web library: at least 1, at most a day; a
-// value that is not a number of seconds above 0 is reported and `fallback` serves.
-long TimeoutMs(const char* key, const std::string& text, double fallback) {
+// A time-out setting in whole milliseconds for the web library, at most a day; a value that is
+// not a number of seconds above 0 is reported and the default serves.
+long TimeoutMs(const Settings& settings, const char* key, double fallback) {
+  const std::string text = settings.Get(key);
   double seconds = fallback;
   if (!text.empty()) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
@@ -32,13 +33,7 @@ long TimeoutMs(const char* key, const std::string& text, double fallback) {
   }
   // Rounded up: a value below a millisecond would otherwise become 0, which the web library
   // reads as no time-out at all.
-  constexpr double kDayMs = 24.0 * 3600 * 1000;
-  return static_cast<long>(std::max(1.0, std::ceil(std::min(seconds * 1000.0, kDayMs))));
-}
-
-// Why a reply stopped at its cap, as WebRequest::Error() tells it.
-std::string OverCap(std::int64_t maxBytes) {
-  return "the reply is larger than " + std::to_string(maxBytes) + " bytes; the transfer stopped";
+  return static_cast<long>(std::max(1.0, std::ceil(std::min(seconds * 1000.0, 24.0 * 3600 * 1000))));
 }
 
 }  // namespace
@@ -52,12 +47,13 @@ struct WebClient::Transfer {
   std::string body;
   std::int64_t received = 0;
   std::int64_t expected = -1;
-  std::int64_t maxBytes;
-  bool overCap = false;
+  std::int64_t limit = 0;  // above 0: the most bytes the body may hold
+  std::string refused;     // why the body was cut short on purpose
+  std::function<std::string(const std::filesystem::path&)> vet;
   char error[CURL_ERROR_SIZE] = {};
 
-  Transfer(const std::string& url, const std::filesystem::path& file, std::int64_t cap, const Settings& settings)
-      : request(std::make_shared<WebRequest>(url, file)), maxBytes(cap) {
+  Transfer(const std::string& url, const std::filesystem::path& file, const Settings& settings)
+      : request(std::make_shared<WebRequest>(url, file)) {
     easy = curl_easy_init();
     if (!easy) {
       failure = "cannot create a transfer";
@@ -72,9 +68,8 @@ struct WebClient::Transfer {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "decant");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     TimeoutMs(kConnectTimeoutSetting, settings.Get(kConnectTimeoutSetting), kDefaultConnectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                     TimeoutMs(kTimeoutSetting, settings.Get(kTimeoutSetting), kDefaultTimeout));
+                     TimeoutMs(settings, kConnectTimeoutSetting, kDefaultConnectTimeout));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(settings, kTimeoutSetting, kDefaultTimeout));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -102,10 +97,7 @@ struct WebClient::Transfer {
     const std::size_t n = size * count;
     // curl hands the bytes over decoded, so a small compressed reply that inflates without end
     // stops here too.
-    if (static_cast<std::uint64_t>(t.received) + n > static_cast<std::uint64_t>(t.maxBytes)) {
-      t.overCap = true;
-      return 0;  // curl ends the transfer with a write error
-    }
+    if (t.OverLimit(t.received + static_cast<std::int64_t>(n))) return 0;  // curl ends it with a write error
     if (t.out) {
       if (std::fwrite(data, 1, n, t.out) != n) return 0;  // curl ends the transfer with a write error
     } else {
@@ -118,7 +110,13 @@ struct WebClient::Transfer {
   static int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
     Transfer& t = *static_cast<Transfer*>(user);
     if (total > 0) t.expected = static_cast<std::int64_t>(total);
-    return 0;
+    return t.OverLimit(t.expected) ? 1 : 0;  // non-zero aborts the transfer
+  }
+
+  bool OverLimit(std::int64_t bytes) {
+    if (limit <= 0 || bytes <= limit) return false;
+    if (refused.empty()) refused = "the reply is larger than " + std::to_string(limit) + " bytes";
+    return true;
   }
 
   // Closes the download's file: on success it becomes the target, otherwise it goes. Returns
@@ -129,6 +127,7 @@ struct WebClient::Transfer {
     out = nullptr;
     if (part.empty()) return problem;
     std::error_code ec;
+    if (ok && problem.empty() && vet) problem = vet(part);
     if (ok && problem.empty()) {
       std::filesystem::rename(part, request->File(), ec);
       if (ec) problem = "cannot move " + part.string() + " to " + request->File().string() + ": " + ec.message();
@@ -156,13 +155,15 @@ WebClient::~WebClient() {
 }
 
 std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, std::int64_t maxBytes) {
-  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, maxBytes, app_.GetSettings());
+  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
   if (transfer->easy) curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
+  transfer->limit = maxBytes;
   return Start(std::move(transfer));
 }
 
 std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Form& form, std::int64_t maxBytes) {
-  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, maxBytes, app_.GetSettings());
+  auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
+  transfer->limit = maxBytes;
   if (CURL* easy = transfer->easy) {
     std::string encoded;
     auto escape = [&](const std::string& text) {
@@ -183,8 +184,20 @@ std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Fo
 }
 
 std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const std::filesystem::path& file,
-                                                std::int64_t maxBytes) {
-  return Start(std::make_unique<Transfer>(url, file, maxBytes, app_.GetSettings()));
+                                                DownloadRules rules) {
+  auto transfer = std::make_unique<Transfer>(url, file, app_.GetSettings());
+  transfer->limit = rules.maxBytes;
+  transfer->vet = std::move(rules.vet);
+  if (CURL* easy = transfer->easy) {
+    // No limit on the whole transfer: a large bundle on a slow line is fine while bytes arrive.
+    const long stall = TimeoutMs(app_.GetSettings(), kTimeoutSetting, kDefaultTimeout);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (stall + 999) / 1000));
+    // Large reads: a fast download costs fewer calls a frame.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
+  }
+  return Start(std::move(transfer));
 }
 
 std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> transfer) {
@@ -230,8 +243,8 @@ void WebClient::Finish(Transfer& t, int code) {
   r.status_ = status;
   if (!t.failure.empty()) {
     r.error_ = t.failure;
-  } else if (t.overCap) {
-    r.error_ = OverCap(t.maxBytes);
+  } else if (!t.refused.empty()) {
+    r.error_ = t.refused;
   } else if (code != CURLE_OK) {
     r.error_ = t.error[0] ? t.error : curl_easy_strerror(static_cast<CURLcode>(code));
   } else if (status >= 400) {

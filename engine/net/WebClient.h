@@ -3,14 +3,16 @@
 // frame loop polls them once a frame (the poll phase), so a request never blocks a frame; a
 // finished request is marked done there and the routines waiting for it go on in the same
 // frame's routine phase. An HTTP error status is a failure. Every request has a connect and a
-// total time-out (settings "netConnectTimeout" and "netTimeout", in seconds), and a cap on the
-// bytes its reply may hold: they are counted as they arrive decoded (after gzip or deflate), and
-// a transfer that passes its cap stops there and fails.
+// total time-out (settings "netConnectTimeout" and "netTimeout", in seconds); a download, which
+// may rightly take long, instead fails once no byte has arrived for "netTimeout" seconds. Every
+// reply read into memory has a cap on its bytes, counted as they arrive decoded (after gzip or
+// deflate): a transfer that passes it stops there and fails.
 #include "engine/net/WebRequest.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,9 +33,8 @@ class WebClient {
   static constexpr const char* kTimeoutSetting = "netTimeout";
   static constexpr double kDefaultConnectTimeout = 10;
   static constexpr double kDefaultTimeout = 60;
-  // Caps for callers that name none: a reply read into memory, a download written to a file.
+  // The cap of a reply read into memory whose caller names none.
   static constexpr std::int64_t kDefaultMaxReply = 1 << 20;
-  static constexpr std::int64_t kDefaultMaxDownload = 256ll << 20;
 
   // The App's client, created on first use.
   static WebClient& Instance();
@@ -43,15 +44,26 @@ class WebClient {
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
 
-  // `maxBytes`: the most the reply may hold; past it the transfer stops and fails.
+  // What a download must pass before it takes its target's place.
+  struct DownloadRules {
+    // The most bytes the body may hold (0: no limit); a longer one, announced or arriving, fails.
+    std::int64_t maxBytes = 0;
+    // Looks at the whole body in its ".part" file: an error text refuses it.
+    std::function<std::string(const std::filesystem::path& part)> vet;
+  };
+
+  // A reply longer than `maxBytes` (above 0), announced or arriving, fails and is not kept.
   std::shared_ptr<WebRequest> Get(const std::string& url, std::int64_t maxBytes = kDefaultMaxReply);
   std::shared_ptr<WebRequest> PostForm(const std::string& url, const Form& form,
                                        std::int64_t maxBytes = kDefaultMaxReply);
-  // Writes the body to `file` once it has arrived whole (through "<file>.part"); a failed or
-  // cancelled download leaves no file behind.
+  // Writes the body to `file` once it has arrived whole and passed the rules (through
+  // "<file>.part", then renamed); a failed, cancelled or refused download leaves `file` as it was
+  // and no part behind.
   std::shared_ptr<WebRequest> Download(const std::string& url, const std::filesystem::path& file,
-                                       std::int64_t maxBytes = kDefaultMaxDownload);
-
+                                       DownloadRules rules);
+  std::shared_ptr<WebRequest> Download(const std::string& url, const std::filesystem::path& file) {
+    return Download(url, file, DownloadRules());
+  }
 
   std::size_t InFlight() const { return transfers_.size(); }
   // Moves every transfer on and marks the finished ones done (the frame's poll phase).

@@ -91,6 +91,44 @@ std::shared_ptr<ResourceBundle> ResourceBundle::FromBytes(const std::filesystem:
   return std::shared_ptr<ResourceBundle>(new ResourceBundle(file, std::move(archive)));
 }
 
+std::string ResourceBundle::Verify(const std::filesystem::path& file) {
+  int code = 0;
+  zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  if (!zip) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string reason = std::string("not a whole zip archive (") + zip_error_strerror(&error) + ")";
+    zip_error_fini(&error);
+    return reason;
+  }
+  std::string problem;
+  std::vector<std::uint8_t> piece(64 * 1024);
+  const zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < count && problem.empty(); ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* raw = zip_get_name(zip, index, ZIP_FL_ENC_RAW);
+    const std::string name = raw ? raw : "";
+    if (name.empty() || name.back() == '/' || !IsSafeEntryName(name)) continue;  // never served
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxEntrySize) {
+      problem = "the entry \"" + name + "\" has no size or is over the limit";
+      break;
+    }
+    zip_file_t* entry = zip_fopen_index(zip, index, 0);
+    zip_uint64_t total = 0;
+    zip_int64_t got = entry ? 1 : -1;
+    while (got > 0 && total <= stat.size) {
+      got = zip_fread(entry, piece.data(), piece.size());
+      if (got > 0) total += static_cast<zip_uint64_t>(got);
+    }
+    if (got < 0 || total != stat.size) problem = "the entry \"" + name + "\" is damaged";
+    if (entry) zip_fclose(entry);
+  }
+  zip_discard(zip);
+  return problem;
+}
+
 std::vector<std::string> ResourceBundle::EntryNames() const {
   std::vector<std::pair<std::uint64_t, std::string>> byIndex;
   for (const auto& [name, index] : entries_) byIndex.emplace_back(index, name);

@@ -37,6 +37,11 @@ class ResourceBundle : public EntrySource {
   std::optional<Bytes> Read(const std::string& entry) const override;
   std::string Describe(const std::string& entry) const override;
 
+  // Empty when `file` is a whole zip archive whose every entry it would serve reads back whole
+  // (size and checksum) within the entry limit; otherwise why not. Reads the file as a stream,
+  // a piece at a time, so checking a large download costs no large buffers.
+  static std::string Verify(const std::filesystem::path& file);
+
   // False for a name with a ".." part, a "/" at the start or a backslash anywhere.
   static bool IsSafeEntryName(std::string_view name);
 

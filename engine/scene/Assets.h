@@ -36,7 +36,9 @@ class Assets {
     return std::static_pointer_cast<const T>(it->second(name));
   }
 
-  // The folder next to the source tree, where a build finds its content by default.
+  // Where a program finds its content unless told: share/decant beside the folder the program
+  // is in (bin/ of an installed layout; in a build tree, which links share/decant to the source
+  // content, the folder of any of its programs). Empty when the program's folder is unknown.
   static std::filesystem::path DefaultRoot();
 
  private:

@@ -30,7 +30,8 @@ ScriptRegistry::Action ScriptRegistry::Read(const std::vector<std::string>& word
 
 nlohmann::ordered_json ScriptRegistry::DumpState() const {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : dump_) out[key] = value();
+  for (const auto& [key, value] : dump_)
+    if (nlohmann::ordered_json v = value(); !v.is_discarded()) out[key] = std::move(v);
   return out;
 }
 

@@ -28,12 +28,14 @@ class ScriptRegistry {
 
   // `usage` names the command and its arguments ("tap X Y"); its first word is the command.
   void AddCommand(const std::string& usage, Parse parse);
-  // Keys come out in the order they were added; adding a key again replaces its value.
+  // Keys come out in the order they were added; adding a key again replaces its value. A value
+  // that answers a discarded JSON value (Absent()) leaves its key out of that dump.
   void AddDump(const std::string& key, DumpValue value);
 
   // The action of one line's words; throws ScriptError for an unknown command or bad arguments.
   Action Read(const std::vector<std::string>& words) const;
   nlohmann::ordered_json DumpState() const;
+  static nlohmann::ordered_json Absent() { return nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded); }
   std::vector<std::string> Usages() const;
 
  private:

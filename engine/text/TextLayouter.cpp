@@ -368,6 +368,13 @@ class LayoutPass {
 TextLayout TextLayouter::Layout(const std::vector<TextSpan>& spans, const TextStyle& style) {
   const PreparedText prepared(spans, style, fonts_);
   if (style.bestFitMax <= 0) return LayOutAt(prepared, style, style.size);
+  // Best fit leaves a little of the box's height free above and below the lines, so that tall
+  // faces (Arabic, the CJK faces) never touch the box's edges.
+  const auto roomy = [&style](const TextLayout& layout) {
+    if (!layout.fits || style.box.y <= 0) return layout.fits;
+    const float height = layout.lines.back().top + layout.lines.back().height - layout.lines.front().top;
+    return height <= style.box.y * (1 - 2 * kBestFitRoom);
+  };
   int lo = std::max(1, style.bestFitMin);
   int hi = std::max(lo, style.bestFitMax);
   TextLayout best = LayOutAt(prepared, style, static_cast<float>(lo));
@@ -375,7 +382,7 @@ TextLayout TextLayouter::Layout(const std::vector<TextSpan>& spans, const TextSt
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
     TextLayout trial = LayOutAt(prepared, style, static_cast<float>(mid));
-    if (trial.fits) {
+    if (roomy(trial)) {
       best = std::move(trial);
       lo = mid;
     } else {

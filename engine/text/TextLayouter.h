@@ -17,6 +17,8 @@ class TextLayouter {
  public:
   // Sizes beyond this are drawn at it: bounds what one label can cost.
   static constexpr int kMaxPixelSize = 512;
+  // The share of a box's height that best fit keeps free above the lines, and again below them.
+  static constexpr float kBestFitRoom = 0.05f;
 
   explicit TextLayouter(FontLibrary& fonts) : fonts_(fonts) {}
 

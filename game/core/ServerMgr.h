@@ -30,7 +30,8 @@ class ServerMgr : public Common::BaseWebControl<ServerMgr> {
   static constexpr const char* kTimeUrlSetting = TBL_Server::kTimeUrlSetting;
   // The shipped table's addresses, for a server table that lacks its rows.
   static constexpr const char* kDefaultContentUrl = "http://127.0.0.1:8479/ab/";
-  static constexpr const char* kDefaultTimeUrl = "http://127.0.0.1:8479/";
+  // No time service unless the table or the settings name one: the clock is then the device's.
+  static constexpr const char* kDefaultTimeUrl = "";
 
  private:
   // The Url of server row `key`.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/core/SceneType.h"
+#include "game/mgr/StartScene.h"
 #include "game/water/LevelMgr.h"
 #include "packages/resframe/ABType.h"
 
@@ -18,6 +19,7 @@ std::optional<std::filesystem::path> FirstMissingContent(const std::filesystem::
       engine::SceneManager::SceneFile(std::string(SceneTypeName(SceneType::Load))),
       engine::SceneManager::SceneFile(std::string(SceneTypeName(SceneType::Game))),
       Water::LevelMgr::PackagedFile(),
+      engine::SceneManager::SceneFile(kUpdateSceneName),
   };
   for (const std::filesystem::path& file : required) {
     std::error_code ec;

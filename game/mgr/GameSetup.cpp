@@ -25,6 +25,7 @@
 #include "packages/resframe/ResFrameComponents.h"
 #include "packages/resframe/UIMgr.h"
 #include "packages/resframe/UIScript.h"
+#include "packages/resframe/UpdateScript.h"
 
 namespace Game {
 
@@ -39,6 +40,7 @@ void Setup(engine::Engine& engine) {
   Game::AddEconomyScript(engine.Scripts());
   AddNetScript(engine.Scripts());
   MarlResFrame::UI::AddUIScript(engine.Scripts());
+  MarlResFrame::AddUpdateScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISample>();
   GameUI::AddRewardScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UIWin>();

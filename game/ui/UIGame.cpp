@@ -15,6 +15,7 @@
 #include "game/water/GameControl.h"
 #include "packages/common/model/AppFace.h"
 #include "packages/common/util/DecimalText.h"
+#include "packages/common/util/TextFormat.h"
 #include "packages/common/widgets/UIButton.h"
 #include "packages/common/widgets/UIText.h"
 #include "packages/common/widgets/UITextPro.h"
@@ -137,7 +138,7 @@ void UIGame::UpdateData(std::int32_t code) {
       break;
     case GameModelEvent::RefreshCashTask:
       RefreshCashTask();
-      SetText(levelText, fmt::format("Level {0}", GamePrefs::Instance().CurLevel()));
+      RefreshLevelText();
       break;
     case GameModelEvent::RefreshStepRewardType:
       RefreshStepRewardType();
@@ -145,6 +146,16 @@ void UIGame::UpdateData(std::int32_t code) {
     default:
       break;
   }
+}
+
+void UIGame::OnLanguage() {
+  UIBase::OnLanguage();
+  RefreshLevelText();
+}
+
+void UIGame::RefreshLevelText() {
+  const std::string number = std::to_string(GamePrefs::Instance().CurLevel());
+  SetText(levelText, Common::TextFormat::Format(Common::AppFace::Instance().GetLanguage(kLevelKey), {number}));
 }
 
 void UIGame::RefreshBalances() {

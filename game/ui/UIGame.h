@@ -26,6 +26,8 @@ class UIGame : public MarlResFrame::UI::UIBase, public Common::BaseModelEvent, p
   void ShowOverBoard() override { Open(); }
   void UpdateData(std::int32_t code) override;
   void OnUpdate() override;
+  // The keyed labels, and the level in the words and order of the language.
+  void OnLanguage() override;
 
   // Redraws the undo button: the free count or the ad badge, and the lock while the board is
   // busy or has nothing to undo.
@@ -46,6 +48,8 @@ class UIGame : public MarlResFrame::UI::UIBase, public Common::BaseModelEvent, p
   static constexpr std::int32_t kStepFull = 100;
   static constexpr float kHintSeconds = 5;
   static constexpr const char* kHighlight = "#FF9500";
+  // The level label's text, "{0}" standing for the number.
+  static constexpr const char* kLevelKey = "Game_5";
 
  protected:
   void OnInit() override;
@@ -59,6 +63,7 @@ class UIGame : public MarlResFrame::UI::UIBase, public Common::BaseModelEvent, p
   void OnWithdraw();
   void OnCash();
   void RefreshBalances();
+  void RefreshLevelText();
   void RefreshStepRewardType();
   // Animates an image's fill amount to `amount` (0 to 1).
   static void FillTo(engine::ui::Image* image, float amount, float seconds);

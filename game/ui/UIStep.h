@@ -11,5 +11,7 @@ class UIStep : public GameUI::UIWin {
 
  protected:
   void SelectRewardType() override {}
+  // A bonus is no won level: no flourish.
+  void Celebrate() override {}
   void OnClose() override;
 };

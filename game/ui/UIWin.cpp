@@ -12,6 +12,7 @@
 #include "game/ui/UIFly.h"
 #include "game/ui/UIGame.h"
 #include "game/water/GameControl.h"
+#include "packages/common/audio/AudioMgr.h"
 #include "packages/common/model/AppFace.h"
 #include "packages/common/widgets/UIButton.h"
 #include "packages/common/widgets/UIText.h"
@@ -65,6 +66,7 @@ void UIWin::OnUpdate() {
 
 void UIWin::OnShow() {
   UIBase_Size::OnShow();
+  Celebrate();
   SelectRewardType();
   const char* sprite = rewardType == RewardType::Card ? "Card1" : rewardType == RewardType::Cash ? "Cs2" : nullptr;
   if (icon && sprite) {
@@ -93,6 +95,8 @@ void UIWin::WriteClaimText() {
 }
 
 void UIWin::SelectRewardType() { rewardType = RewardType::Cash; }
+
+void UIWin::Celebrate() { Common::AudioMgr::PlaySound(kWinSoundId); }
 
 void UIWin::S() {
   isInterAd = false;
@@ -149,6 +153,14 @@ void UIWin::OnClaim() {
     isInterAd = false;
   }
   RewardAnim();
+}
+
+bool UIWin::OnBack() {
+  if (!isAd)
+    OnClaim();
+  else if (noBt && noBt->GetNode().ActiveInHierarchy())
+    OnNo();
+  return true;
 }
 
 void UIWin::OnNo() {

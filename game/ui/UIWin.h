@@ -25,6 +25,10 @@ class UIWin : public MarlResFrame::UI::UIBase_Size {
   void OnLanguage() override;
   // Turns the rays and makes the sparkles twinkle.
   void OnUpdate() override;
+  // The back key leaves as the buttons shown do: a free claim takes it, a claim behind an ad
+  // waits for its ad or for the decline button, which then takes it. Nothing behind the popup
+  // hears it.
+  bool OnBack() override;
 
   // The base that the first reward screen of an installation shows instead of the table's.
   static constexpr float kFirstWinReward = 150;
@@ -33,6 +37,8 @@ class UIWin : public MarlResFrame::UI::UIBase_Size {
   static constexpr float kNoBtFade = 0.3f;
   // How many icons fly to the balance on a payment.
   static constexpr int kFlyCount = 10;
+  // The audio table's flourish of a level won.
+  static constexpr std::int32_t kWinSoundId = 5;
 
   float Reward() const { return reward; }
   float RewardAd() const { return rewardAd; }
@@ -49,6 +55,8 @@ class UIWin : public MarlResFrame::UI::UIBase_Size {
   void OnClose() override;
 
   virtual void SelectRewardType();
+  // What the popup does as it comes up: a won level's flourish.
+  virtual void Celebrate();
   void RewardAnim();
   void S();
 

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/water/BottleColorItem.h"
 #include "game/water/GameControl.h"
@@ -35,6 +36,11 @@ constexpr float kLipSide = 0.2f;
 constexpr float kLipHeight = 4.f;
 constexpr int kPourSoundId = 1;      // audio table ids
 constexpr int kCompleteSoundId = 2;
+constexpr int kRefusedSoundId = 8;
+// A refused pour: the lifted bottle sways this far to each side, three times, before it goes down.
+constexpr float kShakeWidth = 0.16f;
+constexpr float kShakeStep = 0.04f;
+constexpr float kShakeDrop = 0.2f;
 
 float Degrees360(float degrees) {
   float d = std::fmod(degrees, 360.f);
@@ -140,6 +146,21 @@ void BottleItem::Click() {
 void BottleItem::ClearClick() {
   engine::tween::Kill(&GetNode());
   engine::tween::Move(GetNode(), defPos, kLiftTime);
+}
+
+void BottleItem::Refuse() {
+  Node& node = GetNode();
+  engine::tween::Kill(&node);
+  const Vec3 at = node.WorldPosition();
+  const Vec3 side{kShakeWidth, 0, 0};
+  engine::tween::NewSequence()
+      .Append(engine::tween::Move(node, at + side, kShakeStep))
+      .Append(engine::tween::Move(node, at - side, 2 * kShakeStep))
+      .Append(engine::tween::Move(node, at + side * 0.5f, 1.5f * kShakeStep))
+      .Append(engine::tween::Move(node, at, kShakeStep))
+      .Append(engine::tween::Move(node, defPos, kShakeDrop))
+      .BindTo(node);
+  Common::AudioMgr::PlaySound(kRefusedSoundId);
 }
 
 void BottleItem::StartColorOut(BottleItem* target) {

@@ -53,6 +53,8 @@ class BottleItem : public engine::Component {
   void SetPos(engine::Vec3 pos);
   void Click();
   void ClearClick();
+  // A pour the target does not take: the lifted bottle shakes, knocks softly and goes down.
+  void Refuse();
   void StartColorOut(BottleItem* inBottle);
   void EndColorOut();
   void AddOutBottle(BottleItem* outBottle);

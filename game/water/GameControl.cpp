@@ -82,6 +82,8 @@ void GameControl::Start() {
   const Level& data = LevelMgr::GetLevel(level);
   engine::Log::Debug("levelData{0}", data.lv);
   for (const LevelBottle& bottle : data.bottles) CreateBottle(bottle.colorIndexs);
+  // Bottles that start complete or empty were finished by nobody: only newly finished ones step.
+  stepCount = FinishedCount();
   RefreshBottlePos();
   if (BoardHud* hud = Hud()) hud->ShowOverBoard();
 }
@@ -126,7 +128,8 @@ void GameControl::FitBackground() {
 
 void GameControl::AddBottle() {
   if (!bottleTemplate) return;
-  CreateBottle({});
+  // The new bottle is empty, so it counts as finished without a step.
+  if (CreateBottle({})) ++stepCount;
   RefreshBottlePos();
 }
 
@@ -156,8 +159,7 @@ void GameControl::Withdraw() {
 void GameControl::EndColorOut() {
   // A board is won once: pours that end with or after the winning one report nothing.
   if (won_) return;
-  int finished = static_cast<int>(
-      std::count_if(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) { return b->PD_IsComplete(); }));
+  const int finished = FinishedCount();
   if (finished == static_cast<int>(bottleItems.size())) {
     won_ = true;
     engine::Log::Debug("game over");
@@ -170,6 +172,11 @@ void GameControl::EndColorOut() {
     if (BoardHud* hud = Hud()) hud->AddStep();
   }
   if (BoardHud* hud = Hud()) hud->RefreshWithdrawCount();
+}
+
+int GameControl::FinishedCount() const {
+  return static_cast<int>(
+      std::count_if(bottleItems.begin(), bottleItems.end(), [](const BottleItem* b) { return b->PD_IsComplete(); }));
 }
 
 void GameControl::SetHud(std::function<BoardHud*()> hud) {
@@ -277,7 +284,7 @@ void GameControl::TapBottle(BottleItem* b) {
     lastInBottle = inBottle;
     if (BoardHud* hud = Hud()) hud->RefreshWithdrawCount();
   } else {
-    outBottle->ClearClick();
+    outBottle->Refuse();
   }
   outBottle = nullptr;
   inBottle = nullptr;

@@ -80,6 +80,8 @@ class GameControl : public engine::Component {
   BottleItem* lastOutBottle = nullptr;
   std::vector<engine::Color> colors;  // editor-set
   std::vector<WithdrawData> withdrawDatas;
+  // Finished bottles already counted: those the board started with (or added empty), then each
+  // one reported to the step meter.
   int stepCount = 0;
   // Editor-set: the backgrounds by sprite name, in turn by level; only the board's own is loaded
   // (each is a 720 x 1280 picture).
@@ -100,6 +102,8 @@ class GameControl : public engine::Component {
   BottleItem* CreateBottle(const std::vector<int>& units);
   void RefreshBottlePos();
   void FitBackground();
+  // Bottles that are complete or empty.
+  int FinishedCount() const;
   // The HUD over the board, or null when none is set.
   static BoardHud* Hud();
 

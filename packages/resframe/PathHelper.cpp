@@ -24,6 +24,10 @@ std::string PathHelper::ResServerUrl() {
 
 std::string PathHelper::ResServerUrl_Version() { return ResServerUrl() + "/" + CurPlatformName + "/" + VersionFileName(); }
 
+std::string PathHelper::ResServerUrl_Bundle(std::string_view name) {
+  return ResServerUrl() + "/" + CurPlatformName + "/Res/" + std::string(name);
+}
+
 std::string PathHelper::VersionFileName() { return std::string("Version_") + CurPlatformName + ".txt"; }
 
 std::string PathHelper::ABName(std::string_view group) {

@@ -33,6 +33,8 @@ class PathHelper {
   static std::string GameResExportPath();
   static std::string ResServerUrl();
   static std::string ResServerUrl_Version();
+  // The address of a bundle file on the content server: "<ResServerUrl>/Android/Res/<name>".
+  static std::string ResServerUrl_Bundle(std::string_view name);
   // "<streaming assets>/Android/res".
   static std::filesystem::path ResInternalPath();
   // "<data folder>/Res", created when missing.

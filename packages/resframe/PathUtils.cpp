@@ -9,18 +9,26 @@ namespace MarlResFrame {
 namespace fs = std::filesystem;
 namespace {
 
-// The folder's entries of one sort (files or folders), by name.
+// The folder's entries of one sort (files or folders), by name; a folder that cannot be read
+// (or read to its end) lists what could be.
 std::vector<fs::path> Entries(const fs::path& folder, bool folders) {
   std::vector<fs::path> found;
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-    if (folders ? entry.is_directory(ec) : entry.is_regular_file(ec)) {
-      if (!folders && entry.path().extension() == ".meta") continue;
-      found.push_back(entry.path());
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (folders ? it->is_directory(ec) : it->is_regular_file(ec)) {
+      if (!folders && it->path().extension() == ".meta") continue;
+      found.push_back(it->path());
     }
+    ec.clear();
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+std::string AbsoluteText(const fs::path& file) {
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(file, ec);
+  return PathUtils::NormalizePath((ec ? file : absolute).string());
 }
 
 }  // namespace
@@ -55,7 +63,7 @@ std::vector<fs::path> PathUtils::GetFiles(const fs::path& folder) {
 
 std::vector<std::string> PathUtils::GetFilesPath(const fs::path& folder) {
   std::vector<std::string> paths;
-  for (const fs::path& file : GetFiles(folder)) paths.push_back(NormalizePath(fs::absolute(file).string()));
+  for (const fs::path& file : GetFiles(folder)) paths.push_back(AbsoluteText(file));
   return paths;
 }
 
@@ -67,7 +75,7 @@ std::vector<std::string> PathUtils::GetFolderPath(const fs::path& folder) {
 
 std::vector<std::string> PathUtils::GetFilePath(const fs::path& folder) {
   std::vector<std::string> paths;
-  for (const fs::path& file : Entries(folder, false)) paths.push_back(NormalizePath(fs::absolute(file).string()));
+  for (const fs::path& file : Entries(folder, false)) paths.push_back(AbsoluteText(file));
   return paths;
 }
 

@@ -1,6 +1,9 @@
 #include "packages/resframe/ResFrameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "packages/resframe/BaseLoad.h"
 #include "packages/resframe/ResMgr.h"
 #include "packages/resframe/UIMgr.h"
 
@@ -17,6 +20,13 @@ void RegisterResFrameComponents(engine::ComponentRegistry& registry) {
     } else {
       f.Bad("loadType", "wants a load mode's name or number, not " + it->dump());
     }
+  });
+  registry.Register<BaseLoad>("BaseLoad", [](BaseLoad& c, engine::FieldReader& f) {
+    f.ComponentRef("fill", c.fill);
+    f.ComponentRef("text", c.text);
+    f.ComponentRef("progressPercentageText", c.progressPercentageText);
+    f.Read("nextScene", c.nextScene);
+    if (engine::Color alert; f.Read("alertColor", alert)) c.alertColor = alert;
   });
   registry.Register<UI::UIMgr>("UIMgr", [](UI::UIMgr& c, engine::FieldReader& f) {
     f.NodeList("layers", c.layers);

@@ -39,6 +39,9 @@ class UIBase : public IUI {
   void OnLanguage() override;
   void OnUpdate() override {}
   void Close() override;
+  // The back key (Escape, the window's back gesture) while this view is the front one shown:
+  // answers whether the view took it. A plain view lets it pass to the views behind.
+  virtual bool OnBack() { return false; }
   void Destroy() final;
   // A script hook; no view is scripted.
   void OnLuaInit() final {}

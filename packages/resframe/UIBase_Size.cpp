@@ -38,6 +38,11 @@ void UIBase_Size::Show() {
   }
 }
 
+bool UIBase_Size::OnBack() {
+  Close();
+  return true;
+}
+
 void UIBase_Size::Close() {
   if (!game()) return;
   SetIsShow(false);

@@ -19,6 +19,8 @@ class UIBase_Size : public UIBase {
 
   void Show() override;
   void Close() override;
+  // A popup closes on the back key.
+  bool OnBack() override;
 
  protected:
   void OnInit() override {}

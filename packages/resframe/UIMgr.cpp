@@ -1,6 +1,7 @@
 #include "packages/resframe/UIMgr.h"
 
 #include "engine/core/LazyInstance.h"
+#include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -165,8 +166,16 @@ void UIMgr::RefreshLanguage() {
 
 void UIMgr::Update() {
   ReleaseDropped();
+  const engine::Input& input = engine::Input::Current();
+  if (input.KeyDown(engine::Key::Escape) || input.KeyDown(engine::Key::Back)) Back();
   for (const auto& [name, view] : std::vector(m_AllUIDict))
     if (view->IsShow() && view->IsUpdate()) view->OnUpdate();
+}
+
+void UIMgr::Back() {
+  const std::vector<UIBase*> shown = ShownViews();
+  for (auto view = shown.rbegin(); view != shown.rend(); ++view)
+    if ((*view)->OnBack()) return;
 }
 
 void UIMgr::ReleaseDropped() {

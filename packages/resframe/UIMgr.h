@@ -95,6 +95,9 @@ class UIMgr : public engine::Component {
   // The registered (Normal) view named `name`, or the last shown Many view of that name; null
   // when there is none.
   UIBase* FindView(std::string_view name) const;
+  // The back key: offered to the shown views front to back, until one takes it (the front popup
+  // closes).
+  void Back();
 
  protected:
   void Awake() override;

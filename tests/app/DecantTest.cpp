@@ -23,7 +23,7 @@ TEST_F(DecantTest, StartsInLoadReachesGameAndWritesAPortraitScreenshot) {
   EXPECT_EQ(be32(20), 960);
 }
 
-// As the README says: frame 1 opens "Load"; its bar is full after 4 s (frame 241), the entry
+// As docs/scripting.md says: frame 1 opens "Load"; its bar is full after 4 s (frame 241), the entry
 // waits half a second and the fade to black hands over to "Game" on frame 289.
 TEST_F(DecantTest, GameBecomesTheActiveSceneOnFrame289) {
   std::string script = "frames 280\n";

@@ -48,13 +48,14 @@ TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {
     std::int32_t level, step;
     std::string cashText, levelText;
     bool logged;
+    const char* pour;  // into an empty bottle of the level played
   };
   // The store itself reads a NaN back as nothing stored.
   const Case cases[] = {
-      {std::numeric_limits<float>::quiet_NaN(), 1, 50, "$0", "Level 1", false},
-      {-1e9f, -4, -1, "$0", "Level 1", true},
-      {std::numeric_limits<float>::infinity(), 0, 2147483647, "$0", "Level 1", true},
-      {3.4e38f, 2, 100, "$1000000", "Level 2", true},
+      {std::numeric_limits<float>::quiet_NaN(), 1, 50, "$0", "Level 1", false, "tap-bottle 0\ntap-bottle 2\n"},
+      {-1e9f, -4, -1, "$0", "Level 1", true, "tap-bottle 0\ntap-bottle 2\n"},
+      {std::numeric_limits<float>::infinity(), 0, 2147483647, "$0", "Level 1", true, "tap-bottle 0\ntap-bottle 2\n"},
+      {3.4e38f, 2, 100, "$1000000", "Level 2", true, "tap-bottle 0\ntap-bottle 4\n"},
   };
   for (const Case& c : cases) {
     fs::remove_all(dir / "data");
@@ -68,7 +69,7 @@ TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {
       saves->SetInt("WaterCurLevel", c.level);
       saves->SetInt("WaterCurStep", c.step);
     }
-    Outcome run = Decant(std::string(kPastLoading) + "dump\ntap-bottle 0\ntap-bottle 2\nwait 2.5\ndump\n");
+    Outcome run = Decant(std::string(kPastLoading) + "dump\n" + c.pour + "wait 2.5\ndump\n");
     ASSERT_EQ(run.status, 0) << c.cash << run.err.substr(0, 2000);
     const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
@@ -77,8 +78,7 @@ TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {
     EXPECT_EQ(texts["UIGame/Root/LevelText"], c.levelText) << c.level;
     EXPECT_EQ(run.err.find("[error] the saved") != std::string::npos, c.logged) << c.cash;
     EXPECT_EQ(dumps[1]["scene"], "Game");
-    const int step = dumps[1]["curStep"];
-    EXPECT_TRUE(step >= 0 && step < 100) << step;
+    EXPECT_FALSE(dumps[1]["bottles"][2]["units"].empty()) << "the pour went on, " << dumps[1].dump();
   }
 }
 

@@ -105,6 +105,19 @@ TEST_F(NetStartTest, WithTheTimeServiceStoppedTheGamePlaysOnTheDeviceClock) {
   EXPECT_FALSE(dumps[1]["bottles"][2]["units"].empty()) << dumps[1].dump();
 }
 
+// A fresh machine names no time service: the start asks nobody, logs no error and plays on the
+// device clock.
+TEST_F(NetStartTest, WithNoTimeServiceSetTheStartAsksNothingAndLogsNoError) {
+  Outcome run = Decant("frames 2\nwait-net 20\nframes 320\ndump\n", "--verbose");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Web失败"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("no time service is set"), std::string::npos) << run.err;
+  const auto time = Dumps(run.out).at(0)["time"];
+  EXPECT_FALSE(time["synced"].get<bool>());
+  EXPECT_NEAR(time["now"].get<long long>(), DeviceNow(), 10);
+}
+
 TEST_F(NetStartTest, ClockMovesTheGameClockOnWithoutRunningFramesAndPacingIsDumped) {
   PointAt(testsupport::LocalServer::Unreachable());
   Outcome run = Decant("frames 2\nwait-net 20\ndump\nclock +3600\ndump\nclock +0.5\n");

@@ -59,7 +59,7 @@ TEST_F(DecantTest, LevelOneIsWonHeadlessAndTheNextLevelSurvivesARestart) {
   Outcome again = Decant("frames 320\ndump\n");
   auto dump = Dumps(again.out).at(0);
   EXPECT_EQ(dump["level"], 2);
-  EXPECT_EQ(dump["bottles"].size(), 4u);
+  EXPECT_EQ(dump["bottles"].size(), 6u);
   EXPECT_TRUE(dump["idle"].get<bool>());
 }
 

@@ -4,6 +4,7 @@
 // loses nothing already saved.
 #include "DecantFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ReachableCopy.h"
 
 #include <sys/stat.h>
 
@@ -59,13 +60,23 @@ class SaveFolderTest : public DecantTest {
  protected:
   const fs::path data = dir / "data";
 
+  // The program the children run: a copy any user reaches, wherever the checkout is.
+  static void SetUpTestSuite() {
+    program = new testsupport::ReachableCopy(DECANT_BINARY, fs::path(DECANT_SOURCE_DIR) / "assets");
+  }
+  static void TearDownTestSuite() {
+    delete program;
+    program = nullptr;
+  }
+  static testsupport::ReachableCopy* program;
+
   void SetUp() override {
     // A child running as another user must reach the folder and read the script.
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   }
 
   std::vector<std::string> Args(const fs::path& script, const fs::path& dataDir) const {
-    return {DECANT_BINARY, "--headless", "--data-dir", dataDir.string(), "--script", script.string()};
+    return {program->Program().string(), "--headless", "--data-dir", dataDir.string(), "--script", script.string()};
   }
 
   ChildProcess::Result Run(const std::string& script, const ChildOptions& options = {}) {
@@ -111,6 +122,8 @@ TEST_F(SaveFolderTest, ADataFolderThatCannotBeCreatedOrIsAFileStopsWithStatusOne
     EXPECT_EQ(bytes.str(), "not a folder");
   }
 }
+
+testsupport::ReachableCopy* SaveFolderTest::program = nullptr;
 
 // One way to make a good save at level 5 unusable for the program, and how to undo it.
 struct Unusable {

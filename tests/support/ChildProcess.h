@@ -46,7 +46,9 @@ class ChildProcess {
     }
   }
 
-  ChildProcess(const std::vector<std::string>& argv, const ChildOptions& options = {}) {
+  // `folder`: where the child starts (empty: where the test runs).
+  ChildProcess(const std::vector<std::string>& argv, const ChildOptions& options = {},
+               const std::filesystem::path& folder = {}) {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) || pipe2(out, O_CLOEXEC) || pipe2(err, O_CLOEXEC)) throw std::runtime_error("pipe");
     pid_ = fork();
@@ -59,6 +61,7 @@ class ChildProcess {
           (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0)) {
         _exit(126);
       }
+      if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
       if (options.fileSizeLimit) {
         signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
         rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};

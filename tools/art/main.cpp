@@ -1,20 +1,5 @@
-// decant-art: makes the game's pictures from code.
-//   decant-art draw RESOURCES_DIR        writes every picture below RESOURCES_DIR/Textures
-//   decant-art preview OUT.png           a sample shelf of every bottle look with water in it
-//   decant-art templates ASSETS_DIR      writes the bottle, band and stream templates, the tilt
-//                                        clips and the pictures' pivot and nine-slice sidecars
-//   decant-art geometry                  prints each bottle look's geometry as JSON
-//   decant-art palette COUNT [#RRGGBB..] proposes a colour table that keeps the given colours
-//   decant-art check-palette FILE        fails when two colours of FILE's "colors" look alike
-//   decant-art goods ASSETS_DIR          writes the "Goods" atlas, the exchange's icons and the
-//                                        card pictures (the source of the card picture table)
-//   decant-art preview-goods OUT.png     every goods picture at the size a 540 x 960 screen shows it
-//   decant-art ui RESOURCES_DIR          writes the interface pictures and their settings below
-//                                        RESOURCES_DIR/Textures/UI
-//   decant-art preview-ui OUT.png        mock screens of them at 1080 x 1920 (and OUT-540.png at
-//                                        540 x 960)
-//   decant-art check-ui DIR              fails when a picture in DIR lacks settings, a frame does
-//                                        not stretch evenly or the set outgrows its budget
+// decant-art: makes the game's pictures from code (the commands: kUsage).
+#include "AppIcon.h"
 #include "BackgroundArt.h"
 #include "BottleArt.h"
 #include "BottlePose.h"
@@ -44,6 +29,27 @@ namespace {
 
 using nlohmann::json;
 using namespace art;
+
+constexpr const char* kUsage =
+    "usage: decant-art COMMAND ...\n"
+    "  draw RESOURCES_DIR        writes every picture below RESOURCES_DIR/Textures\n"
+    "  preview OUT.png           a sample shelf of every bottle look with water in it\n"
+    "  templates ASSETS_DIR      writes the bottle, band and stream templates, the tilt\n"
+    "                            clips and the pictures' pivot and nine-slice sidecars\n"
+    "  geometry                  prints each bottle look's geometry as JSON\n"
+    "  palette COUNT [#RRGGBB..] proposes a colour table that keeps the given colours\n"
+    "  check-palette FILE        fails when two colours of FILE's \"colors\" look alike\n"
+    "  goods ASSETS_DIR          writes the \"Goods\" atlas, the exchange's icons and the\n"
+    "                            card pictures (the source of the card picture table)\n"
+    "  preview-goods OUT.png     every goods picture at the size a 540 x 960 screen shows it\n"
+    "  ui RESOURCES_DIR          writes the interface pictures and their settings below\n"
+    "                            RESOURCES_DIR/Textures/UI\n"
+    "  preview-ui OUT.png        mock screens of them at 1080 x 1920 (and OUT-540.png at\n"
+    "                            540 x 960)\n"
+    "  check-ui DIR              fails when a picture in DIR lacks settings, a frame does\n"
+    "                            not stretch evenly or the set outgrows its budget\n"
+    "  icon OUT_DIR              writes the program's icon as OUT_DIR/NxN/apps/decant.png\n"
+    "                            in every size of a desktop's icon theme\n";
 
 // The smallest CIEDE2000 distance any two water colours may have, for every vision.
 constexpr float kMinSeparation = 10.f;
@@ -355,6 +361,16 @@ int PreviewUi(const std::filesystem::path& out) {
   return sheet.SavePng(out.string()) && half.SavePng(small.string()) ? 0 : 1;
 }
 
+int Icon(const std::filesystem::path& out) {
+  bool ok = true;
+  for (int size : AppIconSizes()) {
+    const std::filesystem::path dir = out / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    std::filesystem::create_directories(dir);
+    ok &= DrawAppIcon(size).SavePng((dir / "decant.png").string());
+  }
+  return ok ? 0 : 1;
+}
+
 // The committed set stays within a few megabytes.
 constexpr std::uintmax_t kUiBudgetBytes = 3u << 20;
 
@@ -394,9 +410,8 @@ int main(int argc, char** argv) {
   if (command == "ui" && argc == 3) return Ui(argv[2]);
   if (command == "preview-ui" && argc == 3) return PreviewUi(argv[2]);
   if (command == "check-ui" && argc == 3) return ui::CheckUiFolder(argv[2], kUiBudgetBytes);
-  std::fprintf(stderr,
-               "usage: decant-art draw RESOURCES_DIR | preview OUT.png | templates ASSETS_DIR | geometry |\n"
-               "       palette COUNT [#RRGGBB...] | check-palette FILE | goods ASSETS_DIR | preview-goods OUT.png |\n"
-               "       ui RESOURCES_DIR | preview-ui OUT.png | check-ui DIR\n");
-  return 2;
+  if (command == "icon" && argc == 3) return Icon(argv[2]);
+  const bool help = command == "--help" || command == "-h";
+  std::fputs(kUsage, help ? stdout : stderr);
+  return help ? 0 : 2;
 }

@@ -51,4 +51,24 @@ bool CommandContext::ReadLevels(const std::string& path, std::vector<Water::Leve
   return true;
 }
 
+bool CommandContext::OpenList(std::size_t fileCount, const std::string& usage, LevelList& list) {
+  if (args_.Positionals().size() != fileCount) {
+    Fail(usage);
+    return false;
+  }
+  return Limits(list.limits) && Curve(list.curve) && ReadLevels(args_.Positionals()[0], list.levels);
+}
+
+bool CommandContext::Curve(std::optional<DifficultyCurve>& curve) {
+  if (!args_.Has("--curve")) return true;
+  std::string error;
+  DifficultyCurve read;
+  if (!DifficultyCurve::Read(args_.Text("--curve"), read, error)) {
+    Fail(error);
+    return false;
+  }
+  curve = std::move(read);
+  return true;
+}
+
 }  // namespace levels

@@ -9,5 +9,6 @@ int SolveCommand(CommandContext& context);
 int ValidateCommand(CommandContext& context);
 int PackCommand(CommandContext& context);
 int UnpackCommand(CommandContext& context);
+int PlotCommand(CommandContext& context);
 
 }  // namespace levels

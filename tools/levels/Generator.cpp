@@ -4,25 +4,20 @@
 #include "tools/levels/LevelCanon.h"
 #include "tools/levels/Solver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
-#include <tuple>
 #include <unordered_set>
 
 namespace levels {
 namespace {
 
-constexpr int kCandidates = 6;          // solvable candidates weighed for each level
-constexpr int kAttemptsPerColor = 4000; // random tries before a level takes one colour more
-constexpr std::uint64_t kSearchBudget = 2'000'000;  // candidates that take longer to prove are dropped
-constexpr int kFirstLevelMostPours = 3;  // level 1 teaches the pour
-
 struct Candidate {
   Water::Level level;
   std::string key;
-  std::size_t pours;
-  std::uint64_t effort;
+  int pours = 0;
 };
 
 bool HasCompleteBottle(const Water::Level& level) {
@@ -31,14 +26,39 @@ bool HasCompleteBottle(const Water::Level& level) {
   });
 }
 
-}  // namespace
-
-int Generator::ColorsFor(int number, int count, int maxColors) {
-  // Reaches the maximum 30% into the list, climbing fastest at the start.
-  const double progress = count > 1 ? static_cast<double>(number - 1) / (count - 1) : 0.0;
-  const double ramp = std::pow(std::min(1.0, progress / 0.3), 0.8);
-  return std::min(maxColors, 2 + static_cast<int>(std::lround((maxColors - 2) * ramp)));
+// The level the curve asks for at `number`: the first board whose shortest solution meets the
+// goal, else the nearest to it within the range; taken levels are skipped.
+Candidate MakeLevel(const DifficultyCurve& curve, int number, engine::Random& random,
+                    const std::unordered_set<std::string>& taken) {
+  const LevelTarget target = curve.TargetOf(number);
+  std::optional<Candidate> best;
+  for (int attempt = 0; attempt < Generator::kTries; ++attempt) {
+    Water::Level level = Generator::RandomLevel(target.colors, target.emptyBottles, random);
+    if (HasCompleteBottle(level)) continue;
+    const Solution solution = Solver::Solve(level, Generator::kSearchBudget);
+    if (solution.outcome != Solution::Outcome::Solved) continue;
+    const int pours = static_cast<int>(solution.pours.size());
+    if (!target.pours.Holds(pours)) continue;
+    if (best && std::abs(pours - target.pourGoal) >= std::abs(best->pours - target.pourGoal)) continue;
+    std::string key = LevelCanon::Key(level);
+    if (taken.contains(key)) continue;
+    best = Candidate{std::move(level), std::move(key), pours};
+    if (pours == target.pourGoal) break;
+  }
+  if (!best) {
+    const std::string breather =
+        target.breather ? fmt::format(" (a breather, with the ranges of band {})", target.rangesBand + 1) : "";
+    throw std::runtime_error(fmt::format(
+        "{}: level {}{}: no new level of {} colours and {} empty bottles has a shortest solution of {} to {} "
+        "pours within {} tries",
+        curve.Name(target.band), number, breather, target.colors, target.emptyBottles, target.pours.min,
+        target.pours.max, Generator::kTries));
+  }
+  best->level.lv = number;
+  return std::move(*best);
 }
+
+}  // namespace
 
 Water::Level Generator::RandomLevel(int colors, int emptyBottles, engine::Random& random) {
   std::vector<int> units;
@@ -53,40 +73,22 @@ Water::Level Generator::RandomLevel(int colors, int emptyBottles, engine::Random
   return level;
 }
 
-std::vector<Water::Level> Generator::Generate(const GeneratorOptions& options) {
-  engine::Random random(options.seed);
+std::vector<Water::Level> Generator::Generate(const DifficultyCurve& curve, const GeneratorOptions& options) {
+  const int count = options.count > 0 ? std::min(options.count, curve.LevelCount()) : curve.LevelCount();
+  engine::Random random(options.seed.value_or(curve.Seed()));
+  const std::unordered_set<std::string> none;
+  for (const CurveBand& band : curve.Bands()) {
+    if (band.first > count) break;
+    MakeLevel(curve, band.first, random, none);
+    MakeLevel(curve, std::min(band.last, count), random, none);
+  }
+  random.Seed(options.seed.value_or(curve.Seed()));
   std::unordered_set<std::string> taken;
   std::vector<Water::Level> levels;
-  for (int number = 1; number <= options.count; ++number) {
-    const int mostPours = number == 1 ? kFirstLevelMostPours : INT32_MAX;
-    std::vector<Candidate> candidates;
-    int colors = ColorsFor(number, options.count, options.maxColors);
-    for (int attempt = 0; static_cast<int>(candidates.size()) < kCandidates; ++attempt) {
-      if (attempt == kAttemptsPerColor) {
-        if (!candidates.empty()) break;
-        if (colors == options.maxColors) throw std::runtime_error("no new solvable level found");
-        ++colors;
-        attempt = 0;
-      }
-      Water::Level level = RandomLevel(colors, options.emptyBottles, random);
-      if (HasCompleteBottle(level)) continue;
-      std::string key = LevelCanon::Key(level);
-      if (taken.contains(key) ||
-          std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.key == key; })) {
-        continue;
-      }
-      Solution solution = Solver::Solve(level, kSearchBudget);
-      if (solution.outcome != Solution::Outcome::Solved || static_cast<int>(solution.pours.size()) > mostPours) continue;
-      candidates.push_back({std::move(level), std::move(key), solution.pours.size(), solution.expanded});
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-      return std::tie(a.pours, a.effort) < std::tie(b.pours, b.effort);
-    });
-    const double progress = options.count > 1 ? static_cast<double>(number - 1) / (options.count - 1) : 0.0;
-    Candidate& chosen = candidates[static_cast<std::size_t>(std::lround(progress * (candidates.size() - 1)))];
-    chosen.level.lv = number;
-    taken.insert(chosen.key);
-    levels.push_back(std::move(chosen.level));
+  for (int number = 1; number <= count; ++number) {
+    Candidate made = MakeLevel(curve, number, random, taken);
+    taken.insert(std::move(made.key));
+    levels.push_back(std::move(made.level));
   }
   return levels;
 }

@@ -1,30 +1,34 @@
 #pragma once
-// Makes level lists whose difficulty rises smoothly: the colour count climbs from 2 to the
-// maximum over the first part of the list, and among several proven-solvable candidates each
-// level takes one further up the difficulty order the further it is in the list.
+// Makes level lists that follow a difficulty curve: each level is drawn from random boards of the
+// colour count and empty bottles its place asks for, and kept only once it is proven solvable,
+// its shortest solution is within its band's range (as near the place's goal as the tries find)
+// and no earlier level is the same up to bottle order and colour names.
 #include "engine/core/Random.h"
 #include "game/water/Level.h"
+#include "tools/levels/DifficultyCurve.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace levels {
 
 struct GeneratorOptions {
-  int count = 1;
-  std::uint64_t seed = 1;
-  int maxColors = 12;
-  int emptyBottles = 2;
+  int count = 0;                       // the first `count` levels of the curve; 0: all of them
+  std::optional<std::uint64_t> seed;   // the curve's seed unless set
 };
 
 class Generator {
  public:
-  // Colours of level `number` (from 1) in a list of `count`.
-  static int ColorsFor(int number, int count, int maxColors);
+  static constexpr int kTries = 3000;                  // random boards drawn for one level at most
+  static constexpr std::uint64_t kSearchBudget = 2'000'000;  // positions a proof may take
+
   // Full bottles of `colors` shuffled colours, then `emptyBottles` empty ones.
   static Water::Level RandomLevel(int colors, int emptyBottles, engine::Random& random);
-  // Every level is proven solvable and no two are the same up to bottle order and colour names.
-  static std::vector<Water::Level> Generate(const GeneratorOptions& options);
+  // Throws std::runtime_error naming the band when a level cannot be made within kTries: before
+  // the list is made, each band's first and last levels are tried, so a curve that asks the
+  // impossible fails at once.
+  static std::vector<Water::Level> Generate(const DifficultyCurve& curve, const GeneratorOptions& options);
 };
 
 }  // namespace levels

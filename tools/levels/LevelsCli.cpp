@@ -10,12 +10,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: decant-levels COMMAND ...\n"
-    "  generate --count N [--seed S]             print a new level list (plain JSON)\n"
+    "  generate --curve CURVE [--count N] [--seed S]\n"
+    "                                            print the curve's level list (plain JSON)\n"
     "  solve FILE [--level N]                    print a shortest solution of each level\n"
-    "  validate FILE [--stats]                   check every level is well-formed and solvable\n"
+    "  validate FILE [--stats] [--curve CURVE]   check every level is well-formed and solvable\n"
+    "                                            (and within its band of the curve)\n"
+    "  plot FILE OUT.svg [--curve CURVE]         draw pours and colours against level number\n"
     "  pack IN.json OUT                          write the packaged (scrambled) level file\n"
     "  unpack IN OUT.json                        write the plain JSON level list\n"
-    "FILE and IN may be plain JSON or packaged. solve, validate, pack and unpack also take\n"
+    "FILE and IN may be plain JSON or packaged. solve, validate, plot, pack and unpack also take\n"
     "  --colors N (colour table size, default 12), --max-bottles N (default 14, at most 16)\n"
     "  and --settings FILE (a settings file with the \"levelKey\").\n";
 
@@ -32,9 +35,10 @@ const std::map<std::string, Command>& Commands() {
     return extra;
   };
   static const std::map<std::string, Command> commands = {
-      {"generate", {GenerateCommand, {"--count", "--seed"}, {}}},
+      {"generate", {GenerateCommand, {"--curve", "--count", "--seed"}, {}}},
       {"solve", {SolveCommand, with({"--level"}), {}}},
-      {"validate", {ValidateCommand, with({}), {"--stats"}}},
+      {"validate", {ValidateCommand, with({"--curve"}), {"--stats"}}},
+      {"plot", {PlotCommand, with({"--curve"}), {}}},
       {"pack", {PackCommand, with({}), {}}},
       {"unpack", {UnpackCommand, with({}), {}}},
   };

@@ -1,5 +1,5 @@
 #pragma once
-// decant-levels: generate, solve, validate, pack and unpack level lists.
+// decant-levels: generate, solve, validate, plot, pack and unpack level lists.
 #include <ostream>
 #include <string>
 #include <vector>

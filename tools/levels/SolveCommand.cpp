@@ -7,11 +7,10 @@
 namespace levels {
 
 int SolveCommand(CommandContext& context) {
+  LevelList list;
+  if (!context.OpenList(1, "solve needs one level file", list)) return kExitBadInput;
+  const auto& levels = list.levels;
   const auto& files = context.Args().Positionals();
-  if (files.size() != 1) return context.Fail("solve needs one level file");
-  Water::LevelLimits limits;
-  std::vector<Water::Level> levels;
-  if (!context.Limits(limits) || !context.ReadLevels(files[0], levels)) return kExitBadInput;
   std::string error;
   auto only = context.Args().Number("--level", 0, 1, static_cast<std::int64_t>(levels.size()), error);
   if (!only) return context.Fail(fmt::format("{}: {}", files[0], error));
@@ -20,7 +19,7 @@ int SolveCommand(CommandContext& context) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     if (*only != 0 && *only != number) continue;
-    if (auto faults = Water::LevelCheck::Faults(levels[i], number, limits); !faults.empty()) {
+    if (auto faults = Water::LevelCheck::Faults(levels[i], number, list.limits); !faults.empty()) {
       for (const auto& fault : faults) context.Err() << files[0] << ": " << fault << "\n";
       status = kExitFaults;
       continue;

@@ -1,40 +1,37 @@
-#include "game/water/LevelCheck.h"
 #include "tools/levels/Commands.h"
-#include "tools/levels/Solver.h"
+#include "tools/levels/CurveCheck.h"
+#include "tools/levels/CurveStats.h"
 
 #include <fmt/format.h>
-
-#include <set>
 
 namespace levels {
 
 int ValidateCommand(CommandContext& context) {
+  LevelList list;
+  if (!context.OpenList(1, "validate needs one level file", list)) return kExitBadInput;
+  const auto& curve = list.curve;
   const auto& files = context.Args().Positionals();
-  if (files.size() != 1) return context.Fail("validate needs one level file");
-  Water::LevelLimits limits;
-  std::vector<Water::Level> levels;
-  if (!context.Limits(limits) || !context.ReadLevels(files[0], levels)) return kExitBadInput;
   const bool stats = context.Args().Has("--stats");
 
   std::size_t faultCount = 0;
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    auto faults = Water::LevelCheck::Faults(levels[i], number, limits);
-    if (faults.empty()) {
-      Solution solution = Solver::Solve(levels[i]);
-      if (solution.outcome != Solution::Outcome::Solved) {
-        faults.push_back(fmt::format("level {}: unsolvable", number));
-      } else if (stats) {
-        std::set<int> colors;
-        for (const auto& bottle : levels[i].bottles) colors.insert(bottle.colorIndexs.begin(), bottle.colorIndexs.end());
-        context.Out() << fmt::format("level {}: {} colours, {} bottles, {} pours, effort {}\n", number, colors.size(),
-                                     levels[i].bottles.size(), solution.pours.size(), solution.expanded);
-      }
+  std::vector<LevelFacts> solved;
+  for (SurveyedLevel& entry : SurveyedLevel::Survey(list.levels, list.limits)) {
+    const LevelFacts& facts = entry.facts;
+    if (entry.measured && curve) {
+      for (auto& fault : CurveCheck::Faults(*curve, facts)) entry.faults.push_back(std::move(fault));
     }
-    for (const auto& fault : faults) context.Out() << fault << "\n";
-    faultCount += faults.size();
+    if (entry.measured && facts.Solved()) {
+      if (stats) {
+        context.Out() << fmt::format("level {}: {} colours, {} bottles, {} pours, effort {}\n", facts.number,
+                                     facts.colors, facts.bottles, facts.Pours(), facts.solution.expanded);
+      }
+      solved.push_back(facts);
+    }
+    for (const auto& fault : entry.faults) context.Out() << fault << "\n";
+    faultCount += entry.faults.size();
   }
-  context.Out() << fmt::format("{}: {} levels, {} faults\n", files[0], levels.size(), faultCount);
+  if (stats) context.Out() << CurveStats::Table(solved, list.Curve());
+  context.Out() << fmt::format("{}: {} levels, {} faults\n", files[0], list.levels.size(), faultCount);
   return faultCount == 0 ? kExitOk : kExitFaults;
 }
 

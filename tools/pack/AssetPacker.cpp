@@ -5,11 +5,14 @@
 #include "packages/common/util/Utils.h"
 #include "packages/resframe/PathHelper.h"
 #include "packages/resframe/PathUtils.h"
+#include "packages/resframe/VersionList.h"
 #include "tools/pack/TableRules.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <unistd.h>
@@ -46,23 +49,71 @@ std::vector<engine::resources::BundleEntry> GroupEntries(const fs::path& folder)
 
 }  // namespace
 
-void AssetPacker::WriteBundles(const fs::path& assets, Result& result) {
-  std::string versions;
-  for (const std::string& group : AssetPacker::BundleGroups()) {
-    const fs::path bundle = MarlResFrame::PathHelper::InternalBundle(group);
-    const auto entries = GroupEntries(assets / "resources" / group);
-    if (entries.empty()) {
-      Remove(bundle, result);
+std::vector<AssetPacker::Bundle> AssetPacker::MakeBundles(const fs::path& assets, const std::vector<TableSource>& tables) {
+  std::vector<Bundle> bundles;
+  for (const std::string& group : BundleGroups()) {
+    Bundle& bundle = bundles.emplace_back(Bundle{group, {}});
+    auto entries = GroupEntries(assets / "resources" / group);
+    if (group == "Table") {
+      for (const TableSource& table : tables) {
+        const std::string packed = PackTable(table);
+        engine::resources::BundleEntry entry{table.name + ".txt", {packed.begin(), packed.end()}, true};
+        auto at = std::lower_bound(entries.begin(), entries.end(), entry.name,
+                                   [](const auto& e, const std::string& name) { return e.name < name; });
+        if (at != entries.end() && at->name == entry.name)
+          *at = std::move(entry);
+        else
+          entries.insert(at, std::move(entry));
+      }
+    }
+    if (entries.empty()) continue;
+    std::string error;
+    auto bytes = engine::resources::BundleWriter::Write(entries, error);
+    if (!bytes) throw std::runtime_error("the bundle of " + group + " cannot be made: " + error);
+    bundle.bytes = std::move(*bytes);
+  }
+  return bundles;
+}
+
+namespace {
+
+// Each bundle at its file (a group without files loses its file), then the list of their versions
+// after the lines of `list` given, at `listFile`.
+void WriteBundleSet(const std::vector<AssetPacker::Bundle>& bundles, const std::function<fs::path(const std::string&)>& fileOf,
+                    MarlResFrame::PathHelper::VersionDic list, const fs::path& listFile, AssetPacker::Result& result) {
+  for (const AssetPacker::Bundle& bundle : bundles) {
+    const fs::path file = fileOf(bundle.group);
+    if (bundle.bytes.empty()) {
+      Remove(file, result);
       continue;
     }
-    std::string error;
-    const auto bytes = engine::resources::BundleWriter::Write(entries, error);
-    if (!bytes) throw std::runtime_error("the bundle of " + group + " cannot be made: " + error);
-    if (AssetPacker::WriteIfChanged(bundle, std::string(bytes->begin(), bytes->end()))) result.written.push_back(bundle);
-    versions += MarlResFrame::PathHelper::ABName(group) + ":" + AssetPacker::VersionOf(*bytes) + "\n";
+    if (AssetPacker::WriteIfChanged(file, std::string(bundle.bytes.begin(), bundle.bytes.end()))) result.written.push_back(file);
+    list[MarlResFrame::PathHelper::ABName(bundle.group)] = AssetPacker::VersionOf(bundle.bytes);
   }
-  const fs::path list = MarlResFrame::PathHelper::ResInternalPath().parent_path() / MarlResFrame::PathHelper::VersionFileName();
-  if (AssetPacker::WriteIfChanged(list, versions)) result.written.push_back(list);
+  if (AssetPacker::WriteIfChanged(listFile, MarlResFrame::VersionList::Format(list))) result.written.push_back(listFile);
+}
+
+}  // namespace
+
+void AssetPacker::WriteBundles(const fs::path& assets, Result& result) {
+  WriteBundleSet(MakeBundles(assets), &MarlResFrame::PathHelper::InternalBundle, {},
+                 MarlResFrame::PathHelper::ResInternalPath().parent_path() / MarlResFrame::PathHelper::VersionFileName(),
+                 result);
+}
+
+AssetPacker::Result AssetPacker::Publish(const fs::path& assets, const fs::path& dir, const std::string& appVersion) {
+  Result result;
+  const std::vector<TableSource> sources = TableSources::ReadFolder(assets / "tables", result.faults);
+  TableRules::Check(sources, true, result.faults);
+  if (!result.faults.empty()) return result;
+  const fs::path platform = dir / MarlResFrame::PathHelper::CurPlatformName;
+  MarlResFrame::PathHelper::VersionDic list;
+  list[MarlResFrame::VersionList::kVersionEntry] = appVersion;
+  WriteBundleSet(
+      MakeBundles(assets, sources),
+      [&](const std::string& group) { return platform / "Res" / MarlResFrame::PathHelper::ABName(group); }, list,
+      platform / MarlResFrame::PathHelper::VersionFileName(), result);
+  return result;
 }
 
 const std::vector<std::string>& AssetPacker::BundleGroups() {

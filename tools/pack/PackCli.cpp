@@ -1,6 +1,7 @@
 #include "tools/pack/PackCli.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Application.h"
 #include "engine/core/JsonScan.h"
 #include "engine/core/RegularFile.h"
 #include "engine/scene/Assets.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace pack {
 namespace fs = std::filesystem;
@@ -27,6 +29,12 @@ constexpr const char* kUsage =
     "                            the packaged tables (resources/Table), one bundle per group\n"
     "                            (StreamingAssets/Android/res) and their version list\n"
     "  check ASSETS_DIR          check every table source; write nothing\n"
+    "  publish DIR               check every table source, then write the content server's folder into\n"
+    "                            DIR: the bundles (Android/Res/<group>) and their version list\n"
+    "                            (Android/Version_Android.txt) naming the application version they are\n"
+    "                            for; any static web server serves DIR as it is. --assets ASSETS_DIR\n"
+    "                            (default: the content beside the program), --app-version V (default:\n"
+    "                            this build's)\n"
     "  pack SOURCE OUT           package one table source (NAME.json, or a NAME/ folder of KEY.png)\n"
     "  unpack IN OUT.json        write a packaged table back as plain JSON\n"
     "Each also takes --settings FILE (a settings file whose \"tableKey\" scrambles the tables).\n";
@@ -55,6 +63,26 @@ int Build(Context& context, bool write) {
   context.app.AddService(std::make_unique<engine::Assets>(assets));
   try {
     AssetPacker::Result result = AssetPacker::Build(assets, write);
+    for (const fs::path& path : result.written) context.out << "decant-pack: wrote " << path.string() << "\n";
+    for (const fs::path& path : result.removed) context.out << "decant-pack: removed " << path.string() << "\n";
+    return context.Report(result.faults);
+  } catch (const std::exception& e) {
+    return context.Fail(e.what());
+  }
+}
+
+int Publish(Context& context) {
+  if (context.args.Positionals().size() != 1) return context.Fail("publish needs the folder to write");
+  const fs::path assets = context.args.Text("--assets", engine::Assets::DefaultRoot().string());
+  std::error_code ec;
+  if (assets.empty() || !fs::is_directory(assets / "tables", ec))
+    return context.Fail("no content folder at \"" + assets.string() + "\" (pass --assets ASSETS_DIR)");
+  const std::string version = context.args.Text("--app-version", engine::Application::Version());
+  if (version.empty() || version.find_first_of(":\r\n") != std::string::npos)
+    return context.Fail("--app-version wants a version without \":\" or line breaks, not \"" + version + "\"");
+  context.app.AddService(std::make_unique<engine::Assets>(assets));
+  try {
+    AssetPacker::Result result = AssetPacker::Publish(assets, context.File(0), version);
     for (const fs::path& path : result.written) context.out << "decant-pack: wrote " << path.string() << "\n";
     for (const fs::path& path : result.removed) context.out << "decant-pack: removed " << path.string() << "\n";
     return context.Report(result.faults);
@@ -110,6 +138,7 @@ const std::map<std::string, std::function<int(Context&)>>& Commands() {
       {"build", [](Context& c) { return Build(c, true); }},
       {"check", [](Context& c) { return Build(c, false); }},
       {"pack", PackOne},
+      {"publish", Publish},
       {"unpack", Unpack},
   };
   return commands;
@@ -128,7 +157,9 @@ int PackCli::Run(const std::vector<std::string>& words, std::ostream& out, std::
     return kExitBadInput;
   }
   std::string error;
-  auto args = levels::CliArgs::Parse({words.begin() + 1, words.end()}, {"--settings"}, {}, error);
+  std::set<std::string> valued = {"--settings"};
+  if (words[0] == "publish") valued.insert({"--assets", "--app-version"});
+  auto args = levels::CliArgs::Parse({words.begin() + 1, words.end()}, valued, {}, error);
   if (!args) {
     err << "decant-pack: " << words[0] << ": " << error << "\n" << kUsage;
     return kExitBadInput;

@@ -244,7 +244,8 @@ void Server(Report& report, Catalogue&) {
   auto records = Records<TBL_ServerData>(report);
   Require(report, records, {1, 2, 3}, "Key", "the game reads the content base (1), the time service (2) and the link page (3)");
   for (const auto& [key, d] : records) {
-    if (d.Url.empty()) report.Add(key, "Url", "is empty");
+    // An empty time service (2) is none: the clock is then the device's.
+    if (d.Url.empty() && key != "2") report.Add(key, "Url", "is empty");
   }
 }
 

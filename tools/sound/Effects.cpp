@@ -117,6 +117,31 @@ Clip Click(const std::string& name) {
   return clip;
 }
 
+Clip Knock(const std::string& name) {
+  Clip clip = Silence(name, 1, 0.26);
+  Rng rng(41);
+  Biquad thud = Biquad::LowPass(900, 0.8);
+  // A knock and a softer, lower answer; each a sine whose pitch drops as it dies, with a puff of
+  // low noise for the touch of glass on wood.
+  struct Hit {
+    double at, hz, level;
+  };
+  for (const Hit hit : {Hit{0, 330, 0.7}, Hit{0.1, 262, 0.5}}) {
+    double phase = 0;
+    const auto first = static_cast<std::size_t>(hit.at * kRate);
+    for (std::size_t i = first; i < clip.Frames(); ++i) {
+      const double t = static_cast<double>(i - first) / kRate;
+      phase += kTwoPi * hit.hz * (1 + 0.25 * std::exp(-t / 0.012)) / kRate;
+      const double attack = std::min(1.0, t / 0.002);
+      const double value = std::sin(phase) * std::exp(-t / 0.035) + 0.3 * thud.Process(rng.Noise()) * std::exp(-t / 0.006);
+      clip.samples[i] += static_cast<float>(hit.level * attack * value);
+    }
+  }
+  Biquad soft = Biquad::LowPass(2400, M_SQRT1_2), high = Biquad::HighPass(70, M_SQRT1_2);
+  for (float& s : clip.samples) s = static_cast<float>(soft.Process(high.Process(s)));
+  return clip;
+}
+
 Clip Flourish(const std::string& name) {
   const Timbre pluck{{{1, 1, 0.9}, {2, 0.45, 0.45}, {3, 0.2, 0.25}, {4, 0.1, 0.15}, {2.76, 0.08, 0.2}}, 0.003, 0.25};
   const Timbre pad{{{1, 1}, {2, 0.3}, {3, 0.12}, {4, 0.05}}, 0.25, 0.9, 5, 0.003};

@@ -14,6 +14,8 @@ Clip Pour(const std::string& name, int variant);
 Clip Chime(const std::string& name);
 // A short, soft wooden tock for a button.
 Clip Click(const std::string& name);
+// Two low, muffled knocks falling a little in pitch: a pour the target does not take.
+Clip Knock(const std::string& name);
 // A bright run up two octaves of a major chord, landing on the chord with sparkles: a level won.
 Clip Flourish(const std::string& name);
 

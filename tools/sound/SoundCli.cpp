@@ -73,6 +73,10 @@ int Check(const std::filesystem::path& dir, std::ostream& out) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage;
+    return 0;
+  }
   if (args.size() != 2 || (args[0] != "make" && args[0] != "check")) {
     err << kUsage;
     return 2;

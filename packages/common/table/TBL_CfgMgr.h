@@ -2,8 +2,9 @@
 // Base of every config table: one singleton per table class T, which on first use fetches the
 // text resource named after T from the "Table" group (through the Common facade), unscrambles it
 // with the table key, reads it as a JSON list of T1 records (RecordFields) and indexes them by
-// their Only_Key in the order of the text. A table that cannot be read is logged and stays empty;
-// a repeated key keeps the records before it.
+// their Only_Key in the order of the text. A text that cannot be read as a list is logged and the
+// table stays empty; a record that cannot be read (a null, a field of the wrong kind) or repeats a
+// key is logged, and the table keeps the records before it.
 #include "engine/core/LazyInstance.h"
 #include "engine/core/Log.h"
 #include "packages/common/table/OrderedDic.h"
@@ -23,6 +24,8 @@ namespace Common {
 
 // The unscrambled text of the table asset `name`; throws when there is none.
 std::string ReadTableText(const std::string& name);
+// The same from the packaged (built-in) resources, wherever the game's content comes from.
+std::string ReadBuiltInTableText(const std::string& name);
 // The text parsed as a JSON list; throws naming what is wrong.
 nlohmann::json ParseTableList(const std::string& text);
 void LogTableFailure(const std::string& name, const std::exception& failure, std::size_t kept);
@@ -47,19 +50,21 @@ class TBL_CfgMgr {
   // The asset name: the table class's name without namespaces.
   static std::string TableName() { return SimpleClassName<T>(); }
 
-  Dic LoadData() const {
+  Dic LoadData() const { return ReadData(GetTableData); }
+  // The records of the table text that `text` answers (it may throw, as ReadTableText does);
+  // what cannot be read is logged and left out.
+  template <typename Text>
+  static Dic ReadData(const Text& text) {
     Dic dic;
     try {
-      const nlohmann::json list = ParseTableList(GetTableData());
-      std::vector<T1> records(list.size());
+      const nlohmann::json list = ParseTableList(text());
       for (std::size_t i = 0; i < list.size(); ++i) {
+        T1 record{};
         try {
-          ReadRecord(list[i], records[i]);
+          ReadRecord(list[i], record);
         } catch (const std::exception& e) {
           throw std::invalid_argument("record " + std::to_string(i + 1) + ": " + e.what());
         }
-      }
-      for (T1& record : records) {
         std::string key = record.Only_Key();
         if (!dic.Add(key, std::move(record))) throw std::invalid_argument("the key \"" + key + "\" is repeated");
       }
@@ -68,7 +73,7 @@ class TBL_CfgMgr {
     }
     return dic;
   }
-  std::string GetTableData() const { return ReadTableText(TableName()); }
+  static std::string GetTableData() { return ReadTableText(TableName()); }
 
   // The record of `key`, or null (nothing is logged).
   const T1* GetData(std::string_view key) const { return dDataObj.Find(key); }

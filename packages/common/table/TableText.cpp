@@ -9,12 +9,24 @@
 
 namespace Common {
 
-std::string ReadTableText(const std::string& name) {
-  auto asset = AppFace::Instance().LoadAb<engine::resources::TextAsset>(ABTypePath::Table, name);
+namespace {
+
+std::string Unscramble(const std::shared_ptr<engine::resources::TextAsset>& asset, const std::string& name) {
   if (!asset) throw std::runtime_error("there is no table text " + std::string(ABTypePath::Table) + "/" + name);
   std::string text = Utils::TextDecrypt_str(asset->text, Utils::TableKey());
   engine::Log::Debug("{0}", text);
   return text;
+}
+
+}  // namespace
+
+std::string ReadTableText(const std::string& name) {
+  return Unscramble(AppFace::Instance().LoadAb<engine::resources::TextAsset>(ABTypePath::Table, name), name);
+}
+
+std::string ReadBuiltInTableText(const std::string& name) {
+  auto found = AppFace::FindBuiltIn(ABTypePath::Table, name, engine::resources::ResourceKindOf<engine::resources::TextAsset>());
+  return Unscramble(std::static_pointer_cast<engine::resources::TextAsset>(found), name);
 }
 
 nlohmann::json ParseTableList(const std::string& text) {

@@ -21,6 +21,12 @@ std::shared_ptr<Promise<bool>> NetTimeSync::Start(const std::string& url, bool i
     routines.StartRoutine(RoutineMgr::AtEndOfFrame([result] { result->Resolve(true); }));
     return result;
   }
+  if (url.empty()) {
+    // No time service is set: the clock stays the device's, with nothing asked and nothing wrong.
+    engine::Log::Debug("no time service is set; the clock is the device's");
+    routines.StartRoutine(RoutineMgr::AtEndOfFrame([result] { result->Resolve(false); }));
+    return result;
+  }
   auto web = std::make_shared<WebPromise>();
   web->Then([result](bool ok, const std::string& text) { OnResponse(*result, ok, text); });
   routines.StartRoutine(WebRoutines::Get(web, url, kMaxReplyBytes));

@@ -17,7 +17,8 @@ class NetTimeSync {
   // The time service answers a decimal number; a longer reply is no answer of it.
   static constexpr std::int64_t kMaxReplyBytes = 256;
 
-  // With `isLocalTime`, records the device's time instead of asking the service.
+  // With `isLocalTime`, records the device's time instead of asking the service. An empty `url`
+  // names no service: nothing is asked, the clock stays the device's and the answer is false.
   static std::shared_ptr<Promise<bool>> Start(const std::string& url, bool isLocalTime);
   // The service's answer, (ok, text) of its GET: records the time, then resolves `result`.
   static void OnResponse(Promise<bool>& result, bool ok, const std::string& text);

@@ -76,6 +76,7 @@ class Utils {
   // Decimal text (surrounding blanks and a leading '+' allowed); floats use '.' whatever the locale.
   static std::int32_t ToInt(std::string_view go);
   static float ToFloat(std::string_view go);
+  static double ToDouble(std::string_view go);
   static std::int64_t Tolong(std::string_view value);
   static BigInt ToBigInt(std::int32_t value);
 

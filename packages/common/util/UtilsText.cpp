@@ -82,6 +82,8 @@ std::int32_t Utils::ToInt(std::string_view go) { return ParseNumber<std::int32_t
 
 float Utils::ToFloat(std::string_view go) { return ParseNumber<float>(go, "number"); }
 
+double Utils::ToDouble(std::string_view go) { return ParseNumber<double>(go, "number"); }
+
 std::int64_t Utils::Tolong(std::string_view value) { return ParseNumber<std::int64_t>(value, "64-bit whole number"); }
 
 BigInt Utils::ToBigInt(std::int32_t value) { return BigInt(value); }

@@ -1,14 +1,24 @@
 #include "packages/common/widgets/UIBgAdapter.h"
 
+#include "engine/core/App.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 
 namespace Common {
 
+UIBgAdapter::~UIBgAdapter() {
+  if (screenListener_ && engine::App::HasCurrent())
+    if (auto* screen = engine::App::Current().FindService<engine::render::RenderSystem>())
+      screen->RemoveScreenSizeListener(screenListener_);
+}
+
 void UIBgAdapter::Start() {
   UIBackgroundAdaptation();
   StartRoutine(RefitIE());
+  if (auto* screen = engine::App::Current().FindService<engine::render::RenderSystem>())
+    screenListener_ = screen->AddScreenSizeListener([this] { UIBackgroundAdaptation(); });
 }
 
 engine::Routine UIBgAdapter::RefitIE() {

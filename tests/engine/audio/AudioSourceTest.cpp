@@ -11,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -220,4 +226,84 @@ TEST(AudioDeviceTest, MutedAndHeadlessRunsNeverOpenTheMachinesDevice) {
   }
 }
 
+// A machine without a sound device (ALSA asked for a card that is not there): the game says once,
+// in English, that sound is off and plays on the dummy driver; ALSA's own lines stay off the
+// terminal.
+TEST(AudioDeviceTest, WithoutASoundDeviceOneLineSaysSoundIsOff) {
+  testsupport::TempDir tmp;
+  testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+  testsupport::ScopedEnv card("ALSA_CARD", "NoSuchCard");
+  const std::filesystem::path errFile = tmp.Path() / "stderr.txt";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int file = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, STDERR_FILENO);
+  close(file);
+  std::vector<std::string> errors;
+  std::string driverName;
+  {
+    LogCapture log(LogLevel::Error);
+    EngineOptions options;
+    options.app.headless = false;
+    Engine engine(std::move(options));
+    EXPECT_TRUE(AudioClip::FromMemory("ahead", Wav(AudioClip::kRate, 1, 100)));
+    driverName = AudioSystem::Find()->Driver();
+    for (const auto& line : log.Lines()) errors.push_back(line.text);
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::ifstream in(errFile);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(driverName, "dummy");
+  EXPECT_EQ(errors, std::vector<std::string>{"No sound device was found: sound is off."});
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
+
 }  // namespace
+
+// Long clips keep their encoded bytes and play on the mixer's music stream, beside decoded ones;
+// one stream is heard at a time, so a second cuts the first off.
+TEST_F(AudioSourceTest, LongClipsStreamOneAtATimeAndShortOnesAreDecoded) {
+  const auto songBytes = Wav(22050, 1, 22050 * 12);
+  auto song = AudioClip::Open("Song", songBytes);
+  ASSERT_TRUE(song);
+  EXPECT_TRUE(song->Streamed());
+  EXPECT_TRUE(song->Samples().empty());
+  EXPECT_EQ(song->Encoded().size(), songBytes.size());
+  EXPECT_NEAR(song->Length(), 12, 1e-3);
+  auto blip = AudioClip::Open("Blip", Wav(AudioClip::kRate, 1, AudioClip::kRate));
+  ASSERT_TRUE(blip);
+  EXPECT_FALSE(blip->Streamed());
+  EXPECT_NEAR(blip->Length(), 1, 1e-3);
+
+  AudioSource& music = node.AddComponent<AudioSource>();
+  music.SetClip(song);
+  music.SetLoop(true);
+  music.SetVolume(0.5f);
+  music.Play();
+  source.Play();
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"Beep", "Song"}));
+  EXPECT_FLOAT_EQ(audio.NowPlaying()[1].volume, 0.5f);
+  music.SetVolume(0.25f);
+  EXPECT_FLOAT_EQ(audio.NowPlaying()[1].volume, 0.25f);
+  engine.Frames(60 * 13);  // past its length: it loops
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Song"});
+  music.Pause();
+  EXPECT_TRUE(Playing().empty());
+  music.Play();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Song"});
+
+  AudioSource& other = node.AddComponent<AudioSource>();
+  other.SetClip(AudioClip::Open("Other", Wav(22050, 1, 22050 * 11)));
+  other.Play();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Other"}) << "the second stream cuts the first off";
+  music.Stop();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Other"});
+  other.Stop();
+  EXPECT_TRUE(Playing().empty());
+  music.Play();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Song"}) << "a stopped stream starts again";
+}

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 using namespace engine;
 using engine::net::WebClient;
@@ -125,7 +126,7 @@ TEST_F(WebClientTest, AReplyPastItsCapStopsThereCountingTheDecodedBytes) {
       EXPECT_EQ(request->Text().size(), 1000u);
     } else {
       EXPECT_FALSE(request->Succeeded()) << c.path;
-      EXPECT_EQ(request->Error(), "the reply is larger than " + std::to_string(c.cap) + " bytes; the transfer stopped")
+      EXPECT_EQ(request->Error(), "the reply is larger than " + std::to_string(c.cap) + " bytes")
           << c.path;
     }
   }
@@ -209,6 +210,72 @@ TEST_F(WebClientTest, WaitIdleBlocksUntilTheTransfersAreDoneWithoutRunningFrames
   auto silent = client.Get(server.Url("/silent"));
   EXPECT_FALSE(client.WaitIdle(0.2));
   EXPECT_FALSE(silent->IsDone());
+}
+
+// What was at `file` (or nothing) is left as it was by a download that does not pass.
+TEST_F(WebClientTest, ADownloadOverItsLimitOrRefusedByItsCheckLeavesTheOldFileAndNoPart) {
+  server.Answer("/big", 200, std::string(64 * 1024, 'x'));
+  server.Answer("/small", 200, "new bytes");
+  testsupport::TempDir tmp;
+  const auto file = tmp.Path() / "bundle";
+  std::ofstream(file) << "old bytes";
+  auto read = [&] {
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+  };
+  std::vector<std::filesystem::path> vetted;
+  auto refuse = [&](const std::filesystem::path& part) {
+    vetted.push_back(part);
+    return std::string("not a bundle");
+  };
+  WebClient::DownloadRules limited, refused;
+  limited.maxBytes = 1000;
+  refused.vet = refuse;
+  const std::vector<std::tuple<std::string, WebClient::DownloadRules, std::string>> cases = {
+      {"/big", limited, "larger than 1000 bytes"},
+      {"/small", refused, "not a bundle"},
+  };
+  for (const auto& [path, rules, error] : cases) {
+    auto request = client.Download(server.Url(path), file, rules);
+    ASSERT_TRUE(Finish(request)) << path;
+    EXPECT_FALSE(request->Succeeded()) << path;
+    EXPECT_NE(request->Error().find(error), std::string::npos) << request->Error();
+    EXPECT_EQ(read(), "old bytes") << path;
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part")) << path;
+  }
+  ASSERT_EQ(vetted.size(), 1u);
+  EXPECT_EQ(vetted[0], file.string() + ".part") << "the check sees the whole body beside its target";
+
+  limited.vet = [](const std::filesystem::path&) { return std::string(); };
+  auto passed = client.Download(server.Url("/small"), file, limited);
+  ASSERT_TRUE(Finish(passed));
+  EXPECT_TRUE(passed->Succeeded()) << passed->Error();
+  EXPECT_EQ(read(), "new bytes");
+
+  auto get = client.Get(server.Url("/big"), 1000);
+  ASSERT_TRUE(Finish(get));
+  EXPECT_FALSE(get->Succeeded());
+  EXPECT_NE(get->Error().find("larger than 1000 bytes"), std::string::npos) << get->Error();
+  EXPECT_EQ(get->Text(), "");
+}
+
+// A download may take longer than the time-out while bytes keep coming; one that stalls ends.
+TEST_F(WebClientTest, ADownloadFailsWhenItStallsNotWhenItTakesLong) {
+  timeserver::HttpResponse slow;
+  slow.body = std::string(40 * 1024, 'b');
+  slow.chunk = 1024;
+  slow.chunkPauseMs = 35;  // about 1.4 s in all
+  server.Answer("/slow", slow);
+  server.Hold("/silent");
+  app.GetSettings().Set(WebClient::kTimeoutSetting, "1");
+  testsupport::TempDir tmp;
+  auto steady = client.Download(server.Url("/slow"), tmp.Path() / "slow");
+  auto stalled = client.Download(server.Url("/silent"), tmp.Path() / "silent");
+  ASSERT_TRUE(testsupport::FramesUntil([this] { Frame(); }, [&] { return steady->IsDone() && stalled->IsDone(); }, 20));
+  EXPECT_TRUE(steady->Succeeded()) << steady->Error();
+  EXPECT_FALSE(stalled->Succeeded());
+  EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "silent"));
 }
 
 }  // namespace

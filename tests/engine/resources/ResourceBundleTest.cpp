@@ -125,4 +125,23 @@ TEST_F(BundleTest, AnEntryWhoseBytesAreDamagedIsLoggedAndNotServed) {
   EXPECT_TRUE(log.Contains("\"bad.txt\" is damaged", engine::LogLevel::Error));
 }
 
+// What a download must pass before it replaces a bundle: every entry the bundle would serve reads
+// back whole; entries it would never serve do not count.
+TEST_F(BundleTest, VerifyPassesOnlyArchivesWhoseServedEntriesReadBackWhole) {
+  const auto good = PutBundle("good", {{"a.txt", B(std::string(300000, 'a')), true}, {"b.png", B("bee"), false}});
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string damaged = testsupport::ZipBytes({{"ok.txt", "fine"}, {"bad.txt", "original data"}});
+  damaged[damaged.find("original")] = 'X';
+  EXPECT_EQ(ResourceBundle::Verify(good), "");
+  EXPECT_EQ(ResourceBundle::Verify(Put("climbing", testsupport::ZipBytes({{"../x", "never served"}, {"ok", "k"}}))), "");
+  const std::vector<std::pair<std::filesystem::path, std::string>> bad = {
+      {Put("half", bytes.substr(0, bytes.size() / 2)), "not a whole zip archive"},
+      {Put("text", "<html>404</html>"), "not a whole zip archive"},
+      {Put("damaged", damaged), "\"bad.txt\" is damaged"},
+      {tmp.Path() / "missing", "not a whole zip archive"},
+  };
+  for (const auto& [file, reason] : bad) EXPECT_NE(ResourceBundle::Verify(file).find(reason), std::string::npos) << file;
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/UIFly.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIStep.h"
+#include "packages/common/language/TBL_Language.h"
 #include "packages/common/widgets/UIText.h"
 #include "packages/resframe/UIMgr.h"
 
@@ -123,6 +124,46 @@ TEST_F(HudTest, AFinishedBottleAtNinetyFillsTheMeterAndLeavesTwenty) {
   EXPECT_EQ(GamePrefs::Instance().CurStep(), 20);
   EXPECT_NEAR(fill->fillAmount, 0.2f, 1e-4f);
   EXPECT_TRUE(UIMgr::GetUI<UIStep>().IsShow()) << "the full meter opens the step reward";
+}
+
+// Bottles that start empty or complete, or are added empty, were finished by nobody: pouring and
+// restarting pays no step, while a bottle the player finishes still pays its own.
+TEST_F(HudTest, OnlyNewlyFinishedBottlesAdvanceTheStepMeter) {
+  GamePrefs& prefs = GamePrefs::Instance();
+  prefs.SetCurStep(0);
+  const std::vector<std::vector<int>> twoEmpty{{0, 1}, {1, 0}, {}, {}};
+  for (int round = 0; round < 4; ++round) {
+    StartBoard(twoEmpty);
+    Pour(0, 2);
+    Settle();
+    EXPECT_EQ(prefs.CurStep(), 0) << "pour and restart, round " << round;
+  }
+  StartBoard({{2, 2, 2, 2}, {0, 1}, {1}, {}});
+  Board()->AddBottle();
+  Pour(1, 3);
+  Settle();
+  EXPECT_EQ(prefs.CurStep(), 0) << "neither the complete bottle nor the added empty one pays";
+  StartBoard({{0, 0, 0}, {1, 0}, {}});
+  Pour(1, 0);
+  Settle();
+  EXPECT_EQ(prefs.CurStep(), 30) << "the bottle just finished pays one step";
+}
+
+// The level label speaks the player's language, the number where the language puts it, and
+// follows a change of language at once.
+TEST_F(HudTest, TheLevelLabelIsInThePlayersLanguage) {
+  struct Case {
+    int language;
+    std::string text;
+  };
+  const Case cases[] = {{2, "第37关"},        {3, "レベル 37"},     {5, "Niveau 37"},   {9, "Уровень 37"},
+                        {11, "第37關"},       {12, "المستوى 37"}, {13, "مرحله 37"}, {1, "Level 37"}};
+  GamePrefs::Instance().SetCurLevel(37);
+  StartBoard({{0, 0, 1}, {1}, {}});
+  for (const Case& c : cases) {
+    Common::Table::TBL_Language::Instance().ChangeLanguage(c.language);
+    EXPECT_EQ(Text("Root/LevelText"), c.text) << "language " << c.language;
+  }
 }
 
 TEST_F(HudTest, DamagedSavedNumbersAreShownSanelyAndLogged) {

@@ -8,6 +8,7 @@
 #include "packages/common/audio/AudioMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,27 @@ TEST_F(PourSoundTest, APourPlaysThePourSoundFromTheFlowAndPausesItWhenThePourEnd
   engine_.Frames(60);
   EXPECT_TRUE(OneShots("Pour_1").empty()) << "its player goes after the clip's length";
   EXPECT_EQ(Count("BottleComplete"), 0) << "the target is not complete";
+}
+
+// A target that does not take the top colour: the lifted bottle shakes, knocks softly and goes
+// home; nothing pours.
+TEST_F(PourSoundTest, ARefusedPourShakesTheBottleAndKnocks) {
+  StartBoard({{1, 2}, {3, 1}, {}});
+  Tap(0);
+  engine_.Frames(20);
+  const engine::Vec3 lifted = Bottle(0).GetNode().WorldPosition();
+  Tap(1);
+  EXPECT_EQ(Count("Invalid"), 1);
+  float sway = 0;
+  for (int i = 0; i < 12; ++i) {
+    engine_.Frame();
+    sway = std::max(sway, std::fabs(Bottle(0).GetNode().WorldPosition().x - lifted.x));
+  }
+  EXPECT_GT(sway, 0.08f) << "it shakes";
+  Settle();
+  EXPECT_EQ(Bottle(0).GetNode().WorldPosition(), Bottle(0).defPos) << "and goes home";
+  EXPECT_EQ(UnitsOf(0), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Board()->SelectedIndex(), -1);
 }
 
 TEST_F(PourSoundTest, ABottleThatBecomesCompleteChimesWhenTheSourceIsHome) {

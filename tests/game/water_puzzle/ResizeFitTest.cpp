@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/ScriptRunner.h"
+#include "tests/support/WindowShapes.h"
 
 #include <sstream>
 #include <string>
@@ -45,8 +46,9 @@ TEST_F(ResizeFitTest, BottlesStayOnTheScreenAfterNarrowingAndWidening) {
   const std::vector<int> full{0, 0, 0, 0};
   for (int bottles : {4, 8, 14}) {
     StartBoard(std::vector<std::vector<int>>(static_cast<std::size_t>(bottles), full));
-    for (const char* size : {"270 960", "400 960", "960 960", "1280 720", "1080 1920", "540 960"}) {
-      Run(std::string("resize ") + size + "\nframes 1\n");
+    for (const testsupport::WindowShape& shape : testsupport::WindowShapes()) {
+      const std::string size = std::to_string(shape.width) + " " + std::to_string(shape.height);
+      Run("resize " + size + "\nframes 1\n");
       ExpectBottlesOnScreen(std::to_string(bottles) + " bottles at " + size);
     }
   }

@@ -1,5 +1,6 @@
 #include "RewardFixture.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/LogCapture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameModelEvent.h"
@@ -111,6 +112,34 @@ TEST_F(RewardPopupTest, ARefusedAdPaysNothingAndLeavesThePopupUpToTryAgainOrDecl
   EXPECT_FALSE(Win().IsShow());
   EXPECT_FLOAT_EQ(GamePrefs::Instance().Cash(), cash + 45);
   EXPECT_EQ(Win().NoClick(), 1);
+}
+
+// What plays now, by clip name.
+std::vector<std::string> Playing() {
+  std::vector<std::string> names;
+  for (const auto& p : engine::audio::AudioSystem::Find()->NowPlaying()) names.push_back(p.clip);
+  return names;
+}
+bool IsPlaying(const std::string& clip) {
+  const auto names = Playing();
+  return std::find(names.begin(), names.end(), clip) != names.end();
+}
+
+// The win popup comes up with the won level's flourish, the bonus popup without; their buttons
+// click as every button does (they played the pour).
+TEST_F(RewardPopupTest, TheWinComesUpWithItsFlourishAndTheButtonsClick) {
+  ShowWin();
+  EXPECT_TRUE(IsPlaying("Win"));
+  TapNode(Win(), "Root/AdBt");
+  EXPECT_TRUE(IsPlaying("Click"));
+  EXPECT_FALSE(IsPlaying("Pour_1"));
+  AfterClose();
+  engine_.Frames(200);  // the flourish plays out
+  ShowStep();
+  EXPECT_FALSE(IsPlaying("Win")) << "a bonus is no won level";
+  TapNode(Step(), "Root/AdBt");
+  EXPECT_TRUE(IsPlaying("Click"));
+  EXPECT_FALSE(IsPlaying("Pour_1"));
 }
 
 TEST_F(RewardPopupTest, TapsWhileThePopupScalesOutPayOnce) {

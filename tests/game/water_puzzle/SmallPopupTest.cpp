@@ -3,7 +3,10 @@
 #include "engine/core/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "game/ui/UIFly.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/UINetError.h"
 #include "game/ui/UINotice.h"
+#include "game/ui/UISetting.h"
 #include "packages/common/widgets/UIText.h"
 #include "packages/resframe/ResMgr.h"
 
@@ -82,6 +85,62 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{0, "one", true, "one"}, {2.1, "two", true, "two"}, {4.0, "", true, "two"},
                                   {4.4, "", false, ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Escape and the window's back gesture close the front popup only; views that are no popups (the
+// HUD, the toast) let it pass, and with no popup up it does nothing.
+TEST_F(SmallPopupTest, EscapeOrBackClosesTheFrontPopup) {
+  using MarlResFrame::UI::UIMgr;
+  const auto press = [this](engine::Key key) {
+    engine_.GetInput().QueueKeyDown(key);
+    engine_.Frames(20);  // and the scale-out
+  };
+  for (engine::Key key : {engine::Key::Escape, engine::Key::Back}) {
+    auto& settings = UIMgr::OpenUI<GameUI::UISetting>();
+    auto& netError = UIMgr::OpenUI<GameUI::UINetError>();
+    Notice().OpenMsg("over everything");
+    engine_.Frames(20);
+    press(key);
+    EXPECT_FALSE(netError.IsShow());
+    EXPECT_TRUE(settings.IsShow()) << "only the front popup closes";
+    press(key);
+    EXPECT_FALSE(settings.IsShow());
+    EXPECT_TRUE(UIMgr::GetUI<GameUI::UIGame>().IsShow());
+    press(key);
+    EXPECT_TRUE(UIMgr::GetUI<GameUI::UIGame>().IsShow()) << "the HUD stays";
+    EXPECT_NE(Board(), nullptr);
+  }
+}
+
+// On a reward popup the back key leaves as its buttons do: a free claim pays; a claim behind an ad
+// waits until the decline button shows.
+TEST_F(SmallPopupTest, TheBackKeyOnARewardPopupLeavesAsItsButtonsDo) {
+  const float cash = GamePrefs::Instance().Cash();
+  ShowStep();
+  ASSERT_FALSE(Step().IsAd());
+  engine_.GetInput().QueueKeyDown(engine::Key::Escape);
+  AfterClose();
+  EXPECT_FALSE(Step().IsShow());
+  EXPECT_FLOAT_EQ(GamePrefs::Instance().Cash(), cash + Step().RewardAd());
+  for (int showing = 0; showing < 2; ++showing) {
+    ShowStep();
+    TapNode(Step(), "Root/AdBt");
+    AfterClose();
+  }
+  ShowStep();
+  ASSERT_TRUE(Step().IsAd());
+  const std::size_t asked = face.asked.size();
+  engine_.GetInput().QueueKeyDown(engine::Key::Escape);
+  engine_.Frames(2);
+  EXPECT_TRUE(Step().IsShow()) << "the ad or the decline first";
+  EXPECT_EQ(face.asked.size(), asked) << "no ad is asked for";
+  engine_.Frames(2 * 60 + 30);
+  const float before = GamePrefs::Instance().Cash();
+  engine_.GetInput().QueueKeyDown(engine::Key::Escape);
+  AfterClose();
+  EXPECT_FALSE(Step().IsShow());
+  EXPECT_FLOAT_EQ(GamePrefs::Instance().Cash(), before + Step().RewardAd()) << "declined";
+  EXPECT_EQ(Step().NoClick(), 1);
+}
 
 TEST_F(SmallPopupTest, TheNoticeDropsDownFromAFlatPanel) {
   Notice().OpenMsg("hello");

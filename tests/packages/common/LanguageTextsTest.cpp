@@ -21,7 +21,7 @@ namespace {
 constexpr int kEnglish = 1, kLast = 14;
 
 // Texts that rightly stay as they are in English in some languages.
-const std::set<std::string> kSameInOtherLanguages{"OK", "Level", "Vibration"};
+const std::set<std::string> kSameInOtherLanguages{"OK", "Level {0}", "Vibration"};
 
 // The placeholders ("{0}") and rich-text tags ("<color=#FFF562>") of a text, sorted.
 std::vector<std::string> Markers(const std::string& text) {

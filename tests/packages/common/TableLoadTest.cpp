@@ -15,8 +15,8 @@ namespace {
 class TableLoadTest : public ::testing::Test {
  protected:
   testsupport::TableAssets assets;
+  engine::LogCapture log;  // before the engine, which keeps its sink until it goes
   std::unique_ptr<engine::Engine> engine;
-  engine::LogCapture log;
 
   const DataGameCfg& Load(const std::string& plain) {
     engine.reset();
@@ -56,18 +56,21 @@ TEST_F(TableLoadTest, ARepeatedKeyKeepsTheRecordsBeforeIt) {
   EXPECT_TRUE(log.Contains("\"1\" is repeated"));
 }
 
-TEST_F(TableLoadTest, DamagedTextsLeaveTheTableEmptyAndAreLogged) {
-  const std::vector<std::string> damaged = {
-      R"([{"id": 1}, {"id": "two"}])",  // a field of the wrong kind
-      R"({"id": 1})",                  // not a list
-      R"([{"id": 1}, null])",           // a null record
-      R"([{"id": 1}, {"id": 2)",        // cut short
+// A text that is not a list loads nothing; a record that cannot be read keeps those before it.
+TEST_F(TableLoadTest, DamagedTextsKeepTheRecordsBeforeTheFaultAndAreLogged) {
+  const std::vector<std::pair<std::string, std::vector<std::int32_t>>> damaged = {
+      {R"([{"id": 1}, {"id": "two"}, {"id": 3}])", {1}},  // a field of the wrong kind
+      {R"([{"id": 1}, {"id": 2}, null, {"id": 4}])", {1, 2}},  // a null record
+      {R"([{"id": 1}, {"li_i": [1, true]}])", {1}},     // a list with an element of the wrong kind
+      {R"({"id": 1})", {}},                            // not a list
+      {R"([{"id": 1}, {"id": 2)", {}},                 // cut short
   };
-  for (const std::string& text : damaged) {
-    engine::LogCapture lines;
-    EXPECT_TRUE(Load(text).GetAllData().empty()) << text;
-    EXPECT_TRUE(lines.Contains("table DataGameCfg", engine::LogLevel::Error)) << text;
+  for (const auto& [text, kept] : damaged) {
+    const int errors = log.ErrorCount();
+    EXPECT_EQ(Ids(Load(text)), kept) << text;
+    EXPECT_EQ(log.ErrorCount(), errors + 1) << text;
   }
+  EXPECT_TRUE(log.Contains("table DataGameCfg", engine::LogLevel::Error));
 }
 
 // Texts that would throw mid-parse or exhaust the stack when a member is printed in a message

@@ -1,68 +1,79 @@
 #include "tools/levels/Generator.h"
 
 #include "game/water/LevelCheck.h"
-#include "game/water/PourRules.h"
+#include "tools/levels/CurveCheck.h"
 #include "tools/levels/LevelCanon.h"
-#include "tools/levels/Solver.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace {
 
+using levels::DifficultyCurve;
 using levels::Generator;
 
-int ColorsOf(const Water::Level& level) {
-  std::set<int> colors;
-  for (const auto& b : level.bottles) colors.insert(b.colorIndexs.begin(), b.colorIndexs.end());
-  return static_cast<int>(colors.size());
+DifficultyCurve Curve(const char* text) {
+  DifficultyCurve curve;
+  std::string error;
+  EXPECT_TRUE(DifficultyCurve::Parse(text, curve, error)) << error;
+  return curve;
 }
 
-TEST(GeneratorTest, LevelsAreWellFormedSolvableDistinctAndRiseInColours) {
-  levels::GeneratorOptions options;
-  options.count = 40;
-  options.seed = 11;
-  const auto levels = Generator::Generate(options);
-  ASSERT_EQ(levels.size(), 40u);
+constexpr const char* kCurve = R"({"seed": 11, "bands": [
+  {"levels": [1, 1], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]},
+  {"levels": [2, 9], "colors": [4, 6], "emptyBottles": 2, "pours": [10, 19]},
+  {"levels": [10, 30], "colors": [7, 8], "emptyBottles": 2, "pours": [20, 26], "breatherEvery": 5}
+]})";
+
+TEST(GeneratorTest, LevelsFollowTheCurveAndAreSolvableAndDistinct) {
+  const DifficultyCurve curve = Curve(kCurve);
+  const auto levels = Generator::Generate(curve, {});
+  ASSERT_EQ(levels.size(), 30u);
   std::set<std::string> keys;
-  int lastColors = 0;
+  int breathers = 0;
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const auto& level = levels[i];
-    SCOPED_TRACE(i + 1);
-    EXPECT_EQ(level.lv, static_cast<int>(i) + 1);
-    EXPECT_TRUE(Water::LevelCheck::Faults(level, level.lv).empty());
-    EXPECT_TRUE(keys.insert(levels::LevelCanon::Key(level)).second);
-    const int colors = ColorsOf(level);
-    EXPECT_GE(colors, lastColors);
-    lastColors = colors;
-    EXPECT_EQ(static_cast<int>(level.bottles.size()), colors + options.emptyBottles);
-    auto solution = levels::Solver::Solve(level);
-    ASSERT_EQ(solution.outcome, levels::Solution::Outcome::Solved);
-    if (i == 0) {
-      EXPECT_GE(solution.pours.size(), 2u);
-      EXPECT_LE(solution.pours.size(), 3u);
+    const int number = static_cast<int>(i) + 1;
+    SCOPED_TRACE(number);
+    EXPECT_EQ(levels[i].lv, number);
+    EXPECT_TRUE(Water::LevelCheck::Faults(levels[i], number).empty());
+    EXPECT_TRUE(keys.insert(levels::LevelCanon::Key(levels[i])).second);
+    const auto facts = levels::LevelFacts::Of(levels[i], number);
+    ASSERT_TRUE(facts.Solved());
+    EXPECT_EQ(levels::CurveCheck::Faults(curve, facts), std::vector<std::string>{});
+    const auto target = curve.TargetOf(number);
+    EXPECT_EQ(facts.colors, target.colors);
+    if (target.breather) {
+      ++breathers;
+      EXPECT_LT(facts.Pours(), levels::LevelFacts::Of(levels[i - 1], number - 1).Pours());
     }
   }
-  EXPECT_EQ(ColorsOf(levels.front()), 2);
-  EXPECT_EQ(lastColors, 12);
+  EXPECT_EQ(breathers, 4);  // levels 14, 19, 24 and 29
 }
 
-TEST(GeneratorTest, SameSeedSameList) {
-  levels::GeneratorOptions options;
-  options.count = 8;
-  options.seed = 5;
-  EXPECT_EQ(Generator::Generate(options), Generator::Generate(options));
+TEST(GeneratorTest, TheSeedDecidesTheListAndCountTakesItsStart) {
+  const DifficultyCurve curve = Curve(kCurve);
+  const auto first = Generator::Generate(curve, {8, std::nullopt});
+  ASSERT_EQ(first.size(), 8u);
+  EXPECT_EQ(first, Generator::Generate(curve, {8, 11}));
+  EXPECT_NE(first, Generator::Generate(curve, {8, 12}));
 }
 
-TEST(GeneratorTest, ColourRampStartsGentleAndReachesTheMaximum) {
-  EXPECT_EQ(Generator::ColorsFor(1, 1000, 12), 2);
-  EXPECT_LE(Generator::ColorsFor(10, 1000, 12), 3);
-  EXPECT_EQ(Generator::ColorsFor(300, 1000, 12), 12);
-  EXPECT_EQ(Generator::ColorsFor(1000, 1000, 12), 12);
-  for (int n = 2; n <= 1000; ++n) {
-    const int step = Generator::ColorsFor(n, 1000, 12) - Generator::ColorsFor(n - 1, 1000, 12);
-    EXPECT_TRUE(step == 0 || step == 1) << n;
+TEST(GeneratorTest, ARangeNoLevelCanMeetIsRefusedNamingTheBandBeforeTheListIsMade) {
+  // Three colours never take 30 pours; the last band is tried before the first levels are made.
+  const DifficultyCurve curve = Curve(R"({"bands": [
+    {"levels": [1, 200], "colors": [4, 6], "emptyBottles": 2, "pours": [10, 19]},
+    {"levels": [201, 205], "colors": [3, 3], "emptyBottles": 2, "pours": [30, 40]}
+  ]})");
+  try {
+    Generator::Generate(curve, {});
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("band 2 (levels 201-205): level 201: no new level of 3 colours and 2 empty "
+                                         "bottles has a shortest solution of 30 to 40 pours within 3000 tries"),
+              std::string::npos)
+        << e.what();
   }
 }
 

@@ -39,6 +39,15 @@ class LevelsCliTest : public ::testing::Test {
     return text.str();
   }
 
+  // The text with each run of spaces made one, so that tables compare by their cells.
+  static std::string Squeeze(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+      if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    }
+    return out;
+  }
+
   int Run(std::vector<std::string> words) {
     out_.str("");
     err_.str("");
@@ -87,7 +96,10 @@ TEST_F(LevelsCliTest, ValidateStatsAndTheColourOption) {
   const std::string file = File("wide.json", R"([{"lv":1,"bottles":[{"colorIndexs":[13,13,0,0]},{"colorIndexs":[0,0,13,13]},{"colorIndexs":[]}]}])");
   EXPECT_EQ(Run({"validate", file}), 1);
   EXPECT_EQ(Run({"validate", file, "--stats", "--colors", "14"}), 0);
-  EXPECT_EQ(out_.str(), "level 1: 2 colours, 3 bottles, 3 pours, effort 3\n" + file + ": 1 levels, 0 faults\n");
+  EXPECT_EQ(Squeeze(out_.str()), "level 1: 2 colours, 3 bottles, 3 pours, effort 3\n"
+                                 "band (min/median/max) levels colours bottles pours effort\n"
+                                 "levels 1-1 1 2/2/2 3/3/3 3/3/3 3/3/3\n" +
+                                     file + ": 1 levels, 0 faults\n");
   EXPECT_EQ(Run({"validate", file, "--colors", "16"}), 2);
   EXPECT_EQ(Run({"validate", file, "--max-bottles", "17"}), 2);
 }
@@ -193,11 +205,75 @@ TEST_F(LevelsCliTest, PackRefusesMalformedLevelsAndUsesTheSettingsKey) {
   EXPECT_EQ(Run({"solve", Path("other.txt"), "--settings", settings}), 0);
 }
 
-TEST_F(LevelsCliTest, GenerateWritesAValidList) {
-  EXPECT_EQ(Run({"generate"}), 2);
-  ASSERT_EQ(Run({"generate", "--count", "6", "--seed", "9"}), 0) << err_.str();
-  const std::string file = File("gen.json", out_.str());
-  EXPECT_EQ(Run({"validate", file}), 0) << out_.str();
+constexpr const char* kCurve = R"({"seed": 3, "bands": [
+  {"levels": [1, 1], "colors": [2, 3], "emptyBottles": 2, "pours": [3, 5]},
+  {"levels": [2, 9], "colors": [4, 6], "emptyBottles": 2, "pours": [10, 19], "breatherEvery": 4}
+]})";
+
+TEST_F(LevelsCliTest, GenerateFollowsTheCurveAndValidateHoldsAListToIt) {
+  const std::string curve = File("curve.json", kCurve);
+  ASSERT_EQ(Run({"generate", "--curve", curve}), 0) << err_.str();
+  const std::string list = File("gen.json", out_.str());
+  ASSERT_EQ(Run({"validate", list, "--curve", curve, "--stats"}), 0) << out_.str();
+  const std::string stats = Squeeze(out_.str());
+  EXPECT_NE(stats.find("\nband 1 (levels 1-1) 1 3/3/3 5/5/5 4/4/4 "), std::string::npos) << stats;
+  EXPECT_NE(stats.find("\nband 2 (levels 2-9) 6 "), std::string::npos) << stats;
+  EXPECT_NE(stats.find("\n its breathers 2 "), std::string::npos) << stats;  // levels 5 and 9
+
+  // The same list against another curve: every level outside its band's ranges is a fault, and
+  // levels past the curve's end too.
+  const std::string other = File("other.json", R"({"bands": [
+    {"levels": [1, 8], "colors": [6, 6], "emptyBottles": 2, "pours": [10, 19]}]})");
+  EXPECT_EQ(Run({"validate", list, "--curve", other}), 1);
+  EXPECT_NE(out_.str().find("level 1: 3 colours; band 1 (levels 1-8) asks for 6 to 6\n"
+                            "level 1: 4 pours; band 1 (levels 1-8) asks for 10 to 19\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_NE(out_.str().find("level 9: past the curve's last level, 8\n"), std::string::npos) << out_.str();
+
+  EXPECT_EQ(Run({"generate", "--curve", curve, "--count", "3"}), 0);
+  std::vector<Water::Level> start, all;
+  std::string error;
+  ASSERT_TRUE(Water::LevelJson::Read(out_.str(), start, error));
+  ASSERT_TRUE(Water::LevelJson::Read(Read(list), all, error));
+  EXPECT_EQ(start, std::vector<Water::Level>(all.begin(), all.begin() + 3));
+}
+
+TEST_F(LevelsCliTest, GenerateRefusesAMissingOrImpossibleCurveNamingTheBand) {
+  EXPECT_EQ(Run({"generate", "--count", "6"}), 2);
+  EXPECT_NE(err_.str().find("generate needs --curve FILE"), std::string::npos);
+  EXPECT_EQ(Run({"generate", "--curve", Path("missing.json")}), 2);
+  EXPECT_NE(err_.str().find("missing.json: not a readable curve file"), std::string::npos) << err_.str();
+  const std::string wide = File("wide.json", R"({"bands": [
+    {"levels": [1, 4], "colors": [4, 6], "emptyBottles": 2, "pours": [10, 19]},
+    {"levels": [5, 9], "colors": [10, 12], "emptyBottles": 3, "pours": [30, 40]}]})");
+  EXPECT_EQ(Run({"generate", "--curve", wide}), 2);
+  EXPECT_NE(err_.str().find(wide + ": band 2 (levels 5-9): asks for 15 bottles"), std::string::npos) << err_.str();
+  const std::string hard = File("hard.json", R"({"bands": [
+    {"levels": [1, 4], "colors": [2, 2], "emptyBottles": 2, "pours": [20, 30]}]})");
+  EXPECT_EQ(Run({"generate", "--curve", hard}), 2);
+  EXPECT_NE(err_.str().find(hard + ": band 1 (levels 1-4): level 1: no new level of 2 colours"), std::string::npos)
+      << err_.str();
+  EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(LevelsCliTest, PlotDrawsEachLevelOrRefusesAFaultyList) {
+  const std::string curve = File("curve.json", kCurve);
+  ASSERT_EQ(Run({"generate", "--curve", curve}), 0) << err_.str();
+  const std::string list = File("gen.json", out_.str());
+  ASSERT_EQ(Run({"plot", list, Path("curve.svg"), "--curve", curve}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), Path("curve.svg") + ": 9 levels\n");
+  const std::string svg = Read(Path("curve.svg"));
+  EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
+  std::size_t dots = 0;
+  for (auto at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1)) ++dots;
+  EXPECT_EQ(dots, 2 * 9 + 2u);  // pours and colours per level, and the legend's two
+
+  const std::string faulty = File("faulty.json", kTwoLevels);
+  EXPECT_EQ(Run({"plot", faulty, Path("faulty.svg")}), 1);
+  EXPECT_NE(err_.str().find(faulty + ": level 2: unsolvable"), std::string::npos) << err_.str();
+  EXPECT_FALSE(fs::exists(Path("faulty.svg")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/App.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Assets.h"
 #include "packages/common/util/TextScrambler.h"
 #include "packages/common/util/Utils.h"
@@ -216,6 +217,40 @@ TEST_F(PackTest, BadCommandLinesAreUsageErrors) {
   EXPECT_EQ(pack::PackCli::Run({"build"}, out, err), pack::kExitBadInput);
   EXPECT_EQ(pack::PackCli::Run({"unpack", (tmp.Path() / "none.txt").string(), "x.json"}, out, err), pack::kExitBadInput);
   EXPECT_EQ(pack::PackCli::Run({"build", assets.string(), "--frobnicate"}, out, err), pack::kExitBadInput);
+}
+
+TEST_F(PackTest, PublishWritesTheContentServersFolderNamingTheVersionItsBundlesAreFor) {
+  const fs::path site = tmp.Path() / "site";
+  std::ostringstream out, err;
+  ASSERT_EQ(pack::PackCli::Run({"publish", site.string(), "--assets", assets.string(), "--app-version", "2.1"}, out, err),
+            pack::kExitOk)
+      << err.str();
+  EXPECT_FALSE(fs::exists(assets / "StreamingAssets")) << "nothing written into the content folder";
+  EXPECT_FALSE(fs::exists(assets / "resources"));
+  ASSERT_EQ(pack::PackCli::Run({"build", assets.string()}, out, err), pack::kExitOk) << err.str();
+  const std::string built = Slurp(assets / "StreamingAssets" / "Android" / "Version_Android.txt");
+  EXPECT_EQ(Slurp(site / "Android" / "Version_Android.txt"), "Version:2.1\n" + built);
+  EXPECT_EQ(Slurp(site / "Android" / "Res" / "Table"), Slurp(assets / "StreamingAssets" / "Android" / "res" / "table"))
+      << "the same bundle, under its group's name";
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(site / "Android" / "Res"), {}),
+            std::vector<fs::path>{site / "Android" / "Res" / "Table"});
+
+  ASSERT_EQ(pack::PackCli::Run({"publish", site.string(), "--assets", assets.string()}, out, err), pack::kExitOk);
+  const std::string list = Slurp(site / "Android" / "Version_Android.txt");
+  EXPECT_EQ(list.substr(0, list.find('\n')), "Version:" + engine::Application::Version())
+      << "the build's own version by default";
+
+  WriteText("TBL_Audio", "[");
+  const std::string before = Slurp(site / "Android" / "Version_Android.txt");
+  std::ostringstream faults;
+  EXPECT_EQ(pack::PackCli::Run({"publish", site.string(), "--assets", assets.string(), "--app-version", "3"}, out, faults),
+            pack::kExitFaults);
+  EXPECT_EQ(Slurp(site / "Android" / "Version_Android.txt"), before) << "a broken source publishes nothing";
+
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"publish"}, {"publish", site.string(), "--app-version", "1:2"}, {"build", assets.string(), "--assets", "x"},
+           {"publish", site.string(), "--assets", (tmp.Path() / "none").string()}})
+    EXPECT_EQ(pack::PackCli::Run(bad, out, err), pack::kExitBadInput) << bad.back();
 }
 
 }  // namespace

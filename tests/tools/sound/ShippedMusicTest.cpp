@@ -10,7 +10,7 @@ using namespace engine::audio;
 
 namespace {
 
-// The background music, decoded as the game decodes it, runs from its last frame on into its
+// The background music, decoded whole (the game streams it through the same decoder), runs from its last frame on into its
 // first as smoothly as from any frame to the next nearby; the same music cut 10 ms short clicks.
 TEST(ShippedMusic, LoopsWithoutAClick) {
   engine::App app;
