@@ -2,10 +2,10 @@
 // entry it serves as each kind of asset the game loads from a bundle (text, picture, view
 // template, atlas, sound clip), and a template built into nodes. Each must give an asset or a
 // logged refusal and never crash, read past its bytes or inflate without a bound.
+#include "FuzzGame.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipKind.h"
-#include "engine/boot/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/ResourceBundle.h"
 #include "engine/resources/ResourceKind.h"
@@ -13,7 +13,6 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "game/mgr/GameSetup.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +20,6 @@
 #include <string>
 
 namespace {
-
-engine::Engine* game = nullptr;
 
 // "UI/UIGame.json" is the asset "UI/UIGame"; an atlas's frame list belongs to its picture.
 std::string AssetName(const std::string& entry) {
@@ -34,9 +31,7 @@ std::string AssetName(const std::string& entry) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::SetEnabled(false);
-  game = new engine::Engine();
-  Game::Setup(*game);
+  FuzzGame();
   return 0;
 }
 
@@ -57,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadResource<engine::audio::AudioClip>(*bundle, name);
     if (auto view = LoadResource<engine::Template>(*bundle, name)) engine::Node::Destroy(&view->Instantiate(nullptr));
   }
-  game->Frame();  // the nodes marked for destruction go
+  FuzzGame().Frame();  // the nodes marked for destruction go
   return 0;
 }

@@ -2,10 +2,9 @@
 // reads or is refused with a message naming the file, the line and why; nothing crashes, no
 // number overflows a conversion, and nothing but a script error comes out. Lines are read, not
 // run (a valid `wait 86400` would take a day).
-#include "engine/boot/Engine.h"
-#include "engine/core/Log.h"
+#include "FuzzGame.h"
+
 #include "engine/script/ScriptRunner.h"
-#include "game/mgr/GameSetup.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,23 +12,15 @@
 #include <sstream>
 #include <string>
 
-namespace {
-
-engine::Engine* game = nullptr;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::SetEnabled(false);
-  game = new engine::Engine();
-  Game::Setup(*game);
+  FuzzGame();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;
-  engine::ScriptRunner runner(game->GetApp(), [] {}, out);
+  engine::ScriptRunner runner(FuzzGame().GetApp(), [] {}, out);
   try {
     runner.Load(in, "fuzz.txt");
   } catch (const engine::ScriptError& e) {
