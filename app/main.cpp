@@ -14,13 +14,17 @@
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/SaveStore.h"
+#include "game/core/PlatformToGame.h"
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
 #include "game/mgr/StartScene.h"
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/DesktopHostScript.h"
 #include "packages/common/model/SecretCipher.h"
+#include "packages/platform/GameToPlatform.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <malloc.h>
@@ -29,6 +33,13 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's leak check: the session bus library SDL opens for a window keeps one buffer
+// for the life of the process on purpose; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
 
 namespace {
 
@@ -75,7 +86,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->headless && !options->script) return Fail(kUsageError, "--headless needs --script FILE");
-  if (options->verbose) engine::Log::SetLevel(engine::LogLevel::Debug);
+  if (options->verbose) {
+    engine::Log::SetLevel(engine::LogLevel::Debug);
+    engine::Log::SetKeepDebug(true);
+  }
 
   std::ifstream scriptFile;
   std::istream* script = nullptr;
@@ -111,6 +125,9 @@ int main(int argc, char** argv) {
   const auto dataLock = dataDir ? engine::DataDirLock::Acquire(*dataDir, error) : nullptr;
   auto saves = dataLock ? engine::SaveStore::OpenFile(*dataDir / engine::SaveStore::kFileName, error) : nullptr;
   if (!saves) return Fail(kPlatformError, error);
+  // A desktop host setting of the wrong kind is named before anything runs.
+  if (auto fault = host::DesktopHostSettings::CheckFile(*dataDir / engine::Settings::kFileName))
+    return Fail(kUsageError, *fault);
 
   // Headless runs need no display: the offscreen target uses the software renderer.
   if (options->headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -147,7 +164,10 @@ int main(int argc, char** argv) {
   }
   if (!options->loadMode.empty())
     engine.GetApp().GetSettings().Set(MarlResFrame::Mgr::ResMgr::kLoadModeSetting, options->loadMode);
+  host::DesktopHost::Install(engine.GetApp(), MarlPlatform::GameToPlatform::kHostClass,
+                             {.receiver = PlatformToGame::kReceiverName, .console = &std::cerr});
   Game::Setup(engine);
+  host::DesktopHostScript::Add(engine.Scripts());
   // A key or IV of the encrypted preferences in the wrong form is named, never shown.
   if (!Common::SecretCipher::FromSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
   engine.Scenes().LoadScene(Game::StartScene());

@@ -150,7 +150,8 @@ void BM_TenLevelsWonPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     const fs::path file = fs::temp_directory_path() / "decant-bench-ten-levels.json";
     std::ofstream(file) << bench::OnePourLevels(10);
-    std::string script = std::string(kToBoard);
+    // The desktop host plays the claims' stand-in ads in no time: the run measures the levels.
+    std::string script = std::string("host-set ad.seconds 0\n") + kToBoard;
     // Each win waits behind the win popup until its claim button is tapped. Each pour also
     // reports one finished bottle to the step meter (30 points), which fills on levels 4, 7 and
     // 10: its popup opens over the win's and is claimed first.

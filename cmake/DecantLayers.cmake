@@ -1,5 +1,5 @@
 # The layers of the source tree, held by the build (see DESIGN.md: app and tools -> game ->
-# packages -> engine). Each layer is a top-level folder and one library target:
+# packages -> engine and host, host -> engine). Each layer is a top-level folder and one library target:
 # - it sees headers only through include roots in the build tree, one per layer, each holding a
 #   link to that layer's folder; a layer gets the roots of the layers it uses and of theirs, so
 #   engine code that names a game or package header does not compile;
@@ -50,7 +50,8 @@ function(decant_layer name)
       target_include_directories(${target} BEFORE PRIVATE ${DECANT_REFUSED_HEADERS})
     endif()
   endif()
-  set_property(GLOBAL APPEND PROPERTY DECANT_LAYER_RULE_LINES "layer ${name} ${ARG_USES}")
+  list(JOIN ARG_USES " " used)
+  set_property(GLOBAL APPEND PROPERTY DECANT_LAYER_RULE_LINES "layer ${name} ${used}")
   if(ARG_PLATFORM)
     set_property(GLOBAL APPEND PROPERTY DECANT_LAYER_RULE_LINES "platform ${name}")
   endif()

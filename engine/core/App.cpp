@@ -18,7 +18,7 @@ App::App(AppOptions options)
   // The first teardown registered runs last: the log is as the App found it once all is gone.
   OnTeardown([saved = Log::SaveState()]() mutable { Log::RestoreState(std::move(saved)); });
   std::filesystem::path settingsFile = options_.settingsFile;
-  if (settingsFile.empty() && !options_.dataDir.empty()) settingsFile = options_.dataDir / "settings.json";
+  if (settingsFile.empty() && !options_.dataDir.empty()) settingsFile = options_.dataDir / Settings::kFileName;
   if (!settingsFile.empty()) settings_.LoadFile(settingsFile);
   loop_.AddHook(FramePhase::Routines, [this] { routines_.StepFrame(); });
   loop_.AddHook(FramePhase::EndOfFrame, [this] { routines_.StepEndOfFrame(); });

@@ -1,7 +1,8 @@
 #pragma once
 // Debug and error log with "{0}"-style placeholders. Debug lines are written only when asked for
-// (the level); errors always are, unless the process-wide switch turns all logging off. A capture
-// sink lets tests read what was written.
+// (the level) and until the game switches them off once started (a developer's --verbose keeps
+// them); errors always are, unless the process-wide switch turns all logging off. A capture sink
+// lets tests read what was written.
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -26,10 +27,17 @@ class Log {
     Write(LogLevel::Error, format, args...);
   }
 
-  // Off once set to false (the game does this after start-up), until switched on again or the
+  // Off once set to false (everything, errors too), until switched on again or the
   // App current at the time ends.
   static void SetEnabled(bool enabled);
   static bool Enabled();
+
+  // Debug lines stop until the App current at the time ends (errors still show), unless
+  // KeepDebug was asked for; a capture made later does not bring them back.
+  static void SwitchDebugOff();
+  static bool DebugSwitchedOff();
+  // Debug lines asked for stay on whatever SwitchDebugOff says (the program's --verbose).
+  static void SetKeepDebug(bool keep);
 
   // Lines below `lowest` are dropped before they are formatted (default: errors only).
   static void SetLevel(LogLevel lowest);
@@ -45,6 +53,8 @@ class Log {
     bool enabled = true;
     LogLevel lowest = LogLevel::Error;
     Sink sink;
+    bool debugOff = false;
+    bool keepDebug = false;
   };
   static State SaveState();
   static void RestoreState(State state);

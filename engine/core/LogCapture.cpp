@@ -9,7 +9,11 @@ LogCapture::LogCapture(LogLevel lowest) : outer_(Log::SaveState()) {
   Log::SetSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
 }
 
-LogCapture::~LogCapture() { Log::RestoreState(std::move(outer_)); }
+// The debug switch-off is the process's, not the capture's: it outlives the capture.
+LogCapture::~LogCapture() {
+  outer_.debugOff = Log::DebugSwitchedOff();
+  Log::RestoreState(std::move(outer_));
+}
 
 bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
   return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {

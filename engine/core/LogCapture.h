@@ -1,6 +1,7 @@
 #pragma once
-// Collects log lines while alive (tests), debug lines too unless told otherwise; when destroyed it
-// puts back the log as it found it, so an enclosing capture goes on collecting.
+// Collects log lines while alive (tests), debug lines too unless told otherwise or switched off
+// (Log::SwitchDebugOff); when destroyed it puts back the log as it found it, so an enclosing
+// capture goes on collecting.
 #include "engine/core/Log.h"
 
 #include <string>

@@ -11,6 +11,8 @@ namespace engine {
 
 class Settings {
  public:
+  // The settings file's name in the data folder.
+  static constexpr const char* kFileName = "settings.json";
   // A settings file is a few keys: a larger one is no settings file.
   static constexpr std::uint64_t kMaxFileBytes = 1 << 20;
 

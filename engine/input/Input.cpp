@@ -19,6 +19,11 @@ void Input::QueueKeyDown(Key key) { queue_.push_back({Kind::Key, {}, key, 0, {}}
 void Input::QueueWheel(float steps) { queue_.push_back({Kind::Wheel, {}, Key::Count, steps, {}}); }
 void Input::QueueText(std::string_view utf8) { queue_.push_back({Kind::Text, {}, Key::Count, 0, std::string(utf8)}); }
 
+void Input::TakeKeys() {
+  keysDown_.fill(false);
+  text_.clear();
+}
+
 void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;
   wheel_ = 0;

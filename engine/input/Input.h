@@ -45,6 +45,9 @@ class Input {
   Vec2 PressPosition() const { return pressAt_; }
   Vec2 ReleasePosition() const { return releaseAt_; }
   bool KeyDown(Key key) const { return keysDown_[static_cast<std::size_t>(key)]; }
+  // This frame's key presses and typed text are taken by what sits over everything (a host's ad):
+  // nothing that reads them after the call sees them.
+  void TakeKeys();
   float WheelSteps() const { return wheel_; }       // this frame
   const std::string& TextTyped() const { return text_; }  // this frame, in order
 

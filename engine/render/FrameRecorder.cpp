@@ -1,5 +1,6 @@
 #include "engine/render/FrameRecorder.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace engine::render {
@@ -22,17 +23,31 @@ bool FrameRecorder::Resize(int, int, std::string& error) {
 void FrameRecorder::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   recording_.batches.push_back({Kind::Triangles, texture, texture ? texture->Id() : 0, texture ? texture->Version() : 0,
                                 vertices.size(), indices.size(), std::nullopt});
+  const std::size_t first = recording_.vertices.size();
   recording_.vertices.insert(recording_.vertices.end(), vertices.begin(), vertices.end());
+  if (offset_ != Vec2{})
+    for (std::size_t i = first; i < recording_.vertices.size(); ++i) {
+      Vec2& at = recording_.vertices[i].position;
+      at = at + offset_;
+    }
   recording_.indices.insert(recording_.indices.end(), indices.begin(), indices.end());
 }
 
 void FrameRecorder::DrawQuads(const Texture* texture, std::span<const Quad> quads) {
   recording_.batches.push_back({Kind::Quads, texture, texture ? texture->Id() : 0, texture ? texture->Version() : 0,
                                 quads.size(), 0, std::nullopt});
+  const std::size_t first = recording_.quads.size();
   recording_.quads.insert(recording_.quads.end(), quads.begin(), quads.end());
+  if (offset_ != Vec2{})
+    for (std::size_t i = first; i < recording_.quads.size(); ++i)
+      for (Vec2& corner : recording_.quads[i].corners) corner = corner + offset_;
 }
 
 void FrameRecorder::SetClip(std::optional<ClipRect> clip) {
+  if (clip && offset_ != Vec2{}) {
+    clip->x += static_cast<int>(std::lround(offset_.x));
+    clip->y += static_cast<int>(std::lround(offset_.y));
+  }
   recording_.batches.push_back({Kind::Clip, nullptr, 0, 0, 0, 0, clip});
 }
 

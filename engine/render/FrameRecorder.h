@@ -15,6 +15,10 @@ class FrameRecorder : public RenderBackend {
  public:
   // Starts recording a frame for `screen` (its size).
   void Start(const RenderBackend& screen);
+  // Moves everything recorded from now on by `pixels` (x right, y down): the screen's content
+  // shaken; the clear colour shows at the edges it leaves.
+  void SetOffset(Vec2 pixels) { offset_ = pixels; }
+  Vec2 Offset() const { return offset_; }
 
   int Width() const override { return recording_.width; }
   int Height() const override { return recording_.height; }
@@ -58,6 +62,7 @@ class FrameRecorder : public RenderBackend {
 
   Frame recording_;
   Frame presented_;
+  Vec2 offset_{};
 };
 
 }  // namespace engine::render

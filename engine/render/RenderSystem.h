@@ -51,6 +51,11 @@ class RenderSystem {
 
   Camera* MainCamera() const;
 
+  // Moves the whole picture by `pixels` (x right, y down) from the next frame on; a shake of the
+  // screen's content. Zero puts it back.
+  void SetContentOffset(Vec2 pixels) { recorder_.SetOffset(pixels); }
+  Vec2 ContentOffset() const { return recorder_.Offset(); }
+
   // The draw phase; public for drivers that step by hand.
   void DrawFrame();
   // Frames drawn on the backend and presented so far (unchanged frames are not).

@@ -16,6 +16,22 @@ FriBidiParType ParType(BaseDirection base) {
   }
 }
 
+// A currency sign or a percent sign beside digits belongs to the number: "$10" reads as written
+// inside Arabic too, where the rules would otherwise part the sign from digits that follow
+// Arabic letters (they count as Arabic numbers, which take no sign).
+void JoinSignsToNumbers(std::vector<std::uint32_t>& types) {
+  const auto join = [&types](auto begin, auto end) {
+    bool afterNumber = false;
+    for (auto it = begin; it != end; ++it) {
+      if (*it == FRIBIDI_TYPE_EN) afterNumber = true;
+      else if (*it == FRIBIDI_TYPE_ET && afterNumber) *it = FRIBIDI_TYPE_EN;
+      else afterNumber = false;
+    }
+  };
+  join(types.begin(), types.end());
+  join(types.rbegin(), types.rend());
+}
+
 }  // namespace
 
 BidiParagraph::BidiParagraph(std::u32string_view paragraph, BaseDirection base)
@@ -31,6 +47,7 @@ BidiParagraph::BidiParagraph(std::u32string_view paragraph, BaseDirection base)
   }
   auto* types = reinterpret_cast<FriBidiCharType*>(types_.data());
   fribidi_get_bidi_types(chars, len, types);
+  JoinSignsToNumbers(types_);
   std::vector<FriBidiBracketType> brackets(paragraph.size());
   fribidi_get_bracket_types(chars, len, types, brackets.data());
   auto* levels = reinterpret_cast<FriBidiLevel*>(levels_.data());
@@ -39,6 +56,10 @@ BidiParagraph::BidiParagraph(std::u32string_view paragraph, BaseDirection base)
     dir = FRIBIDI_PAR_LTR;
   }
   rtl_ = FRIBIDI_IS_RTL(dir);
+  // A right-to-left paragraph without a single letter is an amount or a score ("$5/$50", "12/17"):
+  // it reads left to right as written, as one embedded run, and keeps its paragraph's alignment.
+  if (rtl_ && std::none_of(types_.begin(), types_.end(), [](std::uint32_t t) { return FRIBIDI_IS_LETTER(t); }))
+    std::fill(levels_.begin(), levels_.end(), 2);
   reorder_ = std::any_of(levels_.begin(), levels_.end(), [](std::uint8_t level) { return level != 0; });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Bidirectional text through fribidi: the embedding level of every character of a paragraph, and
 // the visual order of one line of it. Odd levels read right to left; numbers inside Arabic or
-// Persian get an even level of their own, so they keep their left-to-right reading order.
+// Persian get an even level of their own, so they keep their left-to-right reading order, with
+// a currency or percent sign beside them ("$10" inside Arabic reads "$10"); and a right-to-left
+// paragraph with no letter at all (an amount, "$5/$50", a score) reads left to right as written.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -28,6 +28,16 @@ Vec2 OnEdge(const UiRect& rect, float radians) {
 
 }  // namespace
 
+int Image::FillOriginFor(bool mirrored) const {
+  if (!mirrored) return fillOrigin;
+  switch (fillMethod) {
+    case FillMethod::Horizontal: return fillOrigin == 1 ? 0 : 1;
+    case FillMethod::Radial360: return fillOrigin == 1 ? 3 : fillOrigin == 3 ? 1 : fillOrigin;
+    case FillMethod::Vertical: break;
+  }
+  return fillOrigin;
+}
+
 Vec2 Image::UvAt(Vec2 f) const {
   const render::Texture* texture = TextureOf(sprite);
   if (!texture) return {f.x, 1 - f.y};
@@ -48,6 +58,8 @@ void Image::Paint(UiPainter& painter) const {
     const Vec2 fit = size.x / size.y > aspect ? Vec2{size.y * aspect, size.y} : Vec2{size.x, size.x / aspect};
     rect = {c - fit * 0.5f, c + fit * 0.5f};
   }
+  const bool mirrored = painter.Where().mirrored;
+  if (mirrored && mirrorPicture) painter.MirrorAbout(rect.Center().x);
   switch (type) {
     case Type::Sliced:
       if (texture && sprite->border.Any()) {
@@ -96,28 +108,31 @@ void Image::PaintSliced(UiPainter& painter, const UiRect& rect, Color color) con
 void Image::PaintFilled(UiPainter& painter, const UiRect& rect, Color color) const {
   const float amount = std::clamp(fillAmount, 0.f, 1.f);
   if (amount <= 0) return;
+  // A mirrored picture mirrors its fill with it: the origin stays the designed one.
+  const bool mirrored = painter.Where().mirrored && !mirrorPicture;
+  const int origin = FillOriginFor(mirrored);
   if (fillMethod == FillMethod::Radial360) {
     if (amount >= 1)
       painter.Rect(TextureOf(sprite), rect, Uv({0, 0}, {1, 1}), color);
     else
-      PaintRadial(painter, rect, color);
+      PaintRadial(painter, rect, color, origin, FillClockwiseFor(mirrored));
     return;
   }
   Vec2 lo{0, 0}, hi{1, 1};
   const bool horizontal = fillMethod == FillMethod::Horizontal;
-  float& from = horizontal ? (fillOrigin == 1 ? lo.x : hi.x) : (fillOrigin == 1 ? lo.y : hi.y);
-  from = fillOrigin == 1 ? 1 - amount : amount;
+  float& from = horizontal ? (origin == 1 ? lo.x : hi.x) : (origin == 1 ? lo.y : hi.y);
+  from = origin == 1 ? 1 - amount : amount;
   const Vec2 size = rect.Size();
   const UiRect part{{rect.min.x + size.x * lo.x, rect.min.y + size.y * lo.y},
                     {rect.min.x + size.x * hi.x, rect.min.y + size.y * hi.y}};
   painter.Rect(TextureOf(sprite), part, Uv(lo, hi), color);
 }
 
-void Image::PaintRadial(UiPainter& painter, const UiRect& rect, Color color) const {
+void Image::PaintRadial(UiPainter& painter, const UiRect& rect, Color color, int origin, bool clockwise) const {
   constexpr float kPi = std::numbers::pi_v<float>;
   static constexpr float kOriginAngle[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
-  const float start = kOriginAngle[std::clamp(fillOrigin, 0, 3)];
-  const float sweep = 2 * kPi * std::clamp(fillAmount, 0.f, 1.f) * (fillClockwise ? -1.f : 1.f);
+  const float start = kOriginAngle[std::clamp(origin, 0, 3)];
+  const float sweep = 2 * kPi * std::clamp(fillAmount, 0.f, 1.f) * (clockwise ? -1.f : 1.f);
   // The edge points of the wedge: its two ends and every corner of the rectangle between them.
   std::vector<float> angles{start};
   const Vec2 half = rect.Size() * 0.5f;

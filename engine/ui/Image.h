@@ -6,6 +6,9 @@
 // - Filled: only `fillAmount` (0..1) of it, cut horizontally (origin 0 left, 1 right),
 //   vertically (0 bottom, 1 top) or radially about the centre (origin 0 bottom, 1 right, 2 top,
 //   3 left; clockwise unless `fillClockwise` is off): progress bars and timers.
+// In a mirrored layout (InterfaceLanguage) horizontal fills start from the other side and radial
+// ones run the other way round from the mirrored origin, so a bar fills in the reading direction;
+// the picture itself is drawn as it is unless `mirrorPicture` is set (an arrow, a bubble's tail).
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UvRect.h"
@@ -27,6 +30,12 @@ class Image : public Graphic {
   bool preserveAspect = false;
   // Sliced: sprite texels per canvas unit of the border, over the sprite's own (pixels per unit / 100).
   float pixelsPerUnitMultiplier = 1;
+  // Drawn as its mirror image in a mirrored layout: for pictures that show a direction.
+  bool mirrorPicture = false;
+
+  // The fill origin and direction as laid out, mirrored or not.
+  int FillOriginFor(bool mirrored) const;
+  bool FillClockwiseFor(bool mirrored) const { return mirrored && fillMethod == FillMethod::Radial360 ? !fillClockwise : fillClockwise; }
 
  protected:
   void Paint(UiPainter& painter) const override;
@@ -34,7 +43,7 @@ class Image : public Graphic {
  private:
   void PaintSliced(UiPainter& painter, const UiRect& rect, Color color) const;
   void PaintFilled(UiPainter& painter, const UiRect& rect, Color color) const;
-  void PaintRadial(UiPainter& painter, const UiRect& rect, Color color) const;
+  void PaintRadial(UiPainter& painter, const UiRect& rect, Color color, int origin, bool clockwise) const;
   // The sprite's texture coordinates at fraction `f` of its rectangle (0..1 from its lower-left).
   Vec2 UvAt(Vec2 f) const;
   UvRect Uv(Vec2 lowerLeft, Vec2 upperRight) const { return {UvAt(lowerLeft), UvAt(upperRight)}; }

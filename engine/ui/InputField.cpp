@@ -132,12 +132,16 @@ void InputField::KeepCaretInView() {
   const float width = placement->rect.Size().x;
   const auto layout = textComponent->Layout();
   const float caret = layout->CaretAt(caret_).x / scale;
-  const float end = (layout->lines.front().left + layout->lines.front().width) / scale;
+  // Text too long for the field runs out on its end side: past the right, or in a right-to-left
+  // line past the left; the shift keeps the caret in view and no empty room on either side.
+  const text::TextLine& line = layout->lines.front();
+  const float first = std::min(line.left / scale, 0.f);
+  const float last = std::max((line.left + line.width) / scale - width, 0.f);
   Vec3 at = node.LocalPosition();
   float shift = -at.x;
   if (caret - shift > width) shift = caret - width;
   if (caret - shift < 0) shift = caret;
-  shift = std::clamp(shift, 0.f, std::max(end - width, 0.f));
+  shift = std::clamp(shift, first, last);
   if (shift != -at.x) {
     at.x = -shift;
     node.SetLocalPosition(at);

@@ -27,6 +27,9 @@ class InputField : public Selectable, public ISelectHandler {
   Color caretColor{0.15f, 0.15f, 0.2f, 1};
   float caretWidth = 4;        // canvas units
   float caretBlinkRate = 0.85f;  // blinks a second; 0 keeps it on
+  // What is typed is the player's own (an account, a phone number): what reports the screen's
+  // texts (the script's dumps) leaves it out.
+  bool privateText = false;
   Listener onValueChanged;
   Listener onEndEdit;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where a node of a canvas is and how it shows: its rectangle in its own space (canvas units about
 // its pivot), the transform from that space to the canvas, the opacity and switches of the canvas
-// groups above it, and the clip of the rect masks above it.
+// groups above it, the clip of the rect masks above it, and whether it is laid out mirrored.
 #include "engine/scene/Affine2D.h"
 #include "engine/ui/UiRect.h"
 
@@ -16,6 +16,7 @@ struct Placement {
   bool interactable = true;
   bool blocksRaycasts = true;
   std::optional<UiRect> clip;  // canvas units
+  bool mirrored = false;
 
   // The rectangle's centre and its screen-aligned bounds, in canvas units.
   Vec2 CanvasCenter() const { return toCanvas.Apply(rect.Center()); }

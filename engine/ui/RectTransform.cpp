@@ -9,11 +9,14 @@ void RectTransform::Stretch() {
   sizeDelta = {};
 }
 
-UiRect RectTransform::Place(const UiRect& parent) const {
+UiRect RectTransform::Place(const UiRect& parent, bool mirrored) const {
   const Vec2 span = parent.Size();
   const Vec2 lo{parent.min.x + span.x * anchorMin.x, parent.min.y + span.y * anchorMin.y};
   const Vec2 hi{parent.min.x + span.x * anchorMax.x, parent.min.y + span.y * anchorMax.y};
-  return {lo + OffsetMin(), hi + OffsetMax()};
+  const UiRect rect{lo + OffsetMin(), hi + OffsetMax()};
+  if (!mirrored) return rect;
+  const float sides = parent.min.x + parent.max.x;
+  return {{sides - rect.max.x, rect.min.y}, {sides - rect.min.x, rect.max.y}};
 }
 
 Vec2 RectTransform::OffsetMin() const {

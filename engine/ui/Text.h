@@ -13,7 +13,8 @@
 namespace engine::ui {
 
 // Where the text sits in its rectangle. "Left" is the paragraph's start: the right in a
-// right-to-left paragraph, as a localised screen expects.
+// right-to-left paragraph, as a localised screen expects. In a mirrored layout (see
+// InterfaceLanguage) "Right", and "Left" with keepSides, swap sides with the rectangle.
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class Text : public Graphic {
@@ -32,7 +33,7 @@ class Text : public Graphic {
   // A language tag for the faces and the direction; empty follows the interface's language.
   std::string language;
   // Left and right anchors are the rectangle's own sides in either direction: a label beside an
-  // icon that stays on its side of it in Arabic too.
+  // icon that stays on its side of it in Arabic too (a mirrored layout moves both).
   bool keepSides = false;
 
   const std::string& GetText() const { return text_; }
@@ -43,15 +44,16 @@ class Text : public Graphic {
   // The height the text needs at the rectangle's width, in canvas units.
   float PreferredHeight() const;
 
-  // The language of labels that name none (the game's current language).
+  // The language of labels that name none (the game's current language): InterfaceLanguage.
   static void SetInterfaceLanguage(std::string tag);
   static const std::string& InterfaceLanguage();
 
  protected:
   void Paint(UiPainter& painter) const override;
   virtual text::Markup GetMarkup() const { return text::Markup::Plain; }
-  // The style of the label at a rectangle of `box` canvas units on a canvas of `scale`.
-  text::TextStyle StyleFor(Vec2 box, float scale) const;
+  // The style of the label at a rectangle of `box` canvas units on a canvas of `scale`, laid out
+  // mirrored or not.
+  text::TextStyle StyleFor(Vec2 box, float scale, bool mirrored) const;
   // The label last painted, or null.
   const text::TextLabel* Painted() const { return painted_.label.get(); }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
@@ -36,6 +37,19 @@ void ReadImage(Image& c, FieldReader& f) {
   f.Read("fillCenter", c.fillCenter);
   f.Read("preserveAspect", c.preserveAspect);
   f.Read("pixelsPerUnitMultiplier", c.pixelsPerUnitMultiplier);
+  f.Read("mirrorPicture", c.mirrorPicture);
+}
+
+// "padding" as [left, right, top, bottom], and "spacing".
+void ReadLayoutGroup(LayoutGroup& c, FieldReader& f) {
+  std::vector<float> padding;
+  if (f.Read("padding", padding)) {
+    if (padding.size() == 4)
+      c.padding = {padding[0], padding[1], padding[2], padding[3]};
+    else
+      f.Bad("padding", "wants [left, right, top, bottom]");
+  }
+  f.Read("spacing", c.spacing);
 }
 
 }  // namespace
@@ -58,6 +72,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     f.Read("pivot", c.pivot);
     f.Read("anchoredPosition", c.anchoredPosition);
     f.Read("sizeDelta", c.sizeDelta);
+    f.Read("mirror", c.mirror);
   });
   registry.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& c, FieldReader& f) {
     f.Read("alpha", c.alpha);
@@ -67,16 +82,18 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   });
   registry.Register<RectMask2D>("RectMask2D");
   registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& c, FieldReader& f) {
-    std::vector<float> padding;
-    if (f.Read("padding", padding)) {
-      if (padding.size() == 4)
-        c.padding = {padding[0], padding[1], padding[2], padding[3]};
-      else
-        f.Bad("padding", "wants [left, right, top, bottom]");
-    }
-    f.Read("spacing", c.spacing);
+    ReadLayoutGroup(c, f);
     f.Read("childControlWidth", c.childControlWidth);
     f.Read("fitHeight", c.fitHeight);
+  });
+  registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& c, FieldReader& f) {
+    ReadLayoutGroup(c, f);
+    f.Read("childControlHeight", c.childControlHeight);
+    static constexpr std::array<std::pair<std::string_view, HorizontalLayoutGroup::Alignment>, 3> kAlignments{
+        {{"Start", HorizontalLayoutGroup::Alignment::Start},
+         {"Center", HorizontalLayoutGroup::Alignment::Center},
+         {"End", HorizontalLayoutGroup::Alignment::End}}};
+    ReadChoice(f, "childAlignment", c.childAlignment, kAlignments);
   });
   registry.Register<Image>("Image", ReadImage);
   registry.Register<Text>("Text", ReadText);
@@ -90,6 +107,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     f.Read("caretColor", c.caretColor);
     f.Read("caretWidth", c.caretWidth);
     f.Read("caretBlinkRate", c.caretBlinkRate);
+    f.Read("privateText", c.privateText);
     std::string text;
     if (f.Read("text", text)) c.SetText(text);
   });

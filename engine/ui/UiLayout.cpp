@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InterfaceLanguage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -17,9 +19,9 @@ const T* Enabled(const Node& node) {
 }
 
 // The rectangle `layout` gives inside `parentRect`, as the node's own group may resize it.
-UiRect Laid(const RectTransform& layout, const Node& node, const UiRect& parentRect) {
+UiRect Laid(const RectTransform& layout, const Node& node, const UiRect& parentRect, bool mirrored) {
   const auto* group = Enabled<VerticalLayoutGroup>(node);
-  UiRect rect = layout.Place(parentRect);
+  UiRect rect = layout.Place(parentRect, mirrored);
   if (!group || !group->fitHeight) return rect;
   // Grown or shrunk about the pivot, as a larger sizeDelta would.
   const float change = group->PreferredHeight() - rect.Size().y;
@@ -28,9 +30,17 @@ UiRect Laid(const RectTransform& layout, const Node& node, const UiRect& parentR
   return rect;
 }
 
+// Where a layout group on `parent` puts `node`, when there is one.
+std::optional<UiRect> InGroup(const Node& parent, const Placement& above, const Node& node) {
+  if (const auto* group = Enabled<VerticalLayoutGroup>(parent)) return group->ChildRect(above.rect, node, above.mirrored);
+  if (const auto* group = Enabled<HorizontalLayoutGroup>(parent)) return group->ChildRect(above.rect, node, above.mirrored);
+  return std::nullopt;
+}
+
 }  // namespace
 
-UiLayout::UiLayout(const Canvas& canvas) : canvas_(canvas), scale_(canvas.ScaleFactor()) {}
+UiLayout::UiLayout(const Canvas& canvas)
+    : canvas_(canvas), scale_(canvas.ScaleFactor()), mirrored_(InterfaceLanguage::Mirrored()) {}
 
 const Placement& UiLayout::Of(const Node& node) {
   if (auto it = placed_.find(&node); it != placed_.end()) return it->second;
@@ -43,6 +53,7 @@ Placement UiLayout::Compute(const Node& node) {
   const Node* parent = node.Parent();
   if (&node == &canvas_.GetNode() || !parent) {
     p.rect = canvas_.Rect();
+    p.mirrored = mirrored_;
   } else {
     const Placement& above = Of(*parent);
     p = above;
@@ -50,9 +61,11 @@ Placement UiLayout::Compute(const Node& node) {
     UiRect inParent = above.rect;
     Vec2 pivot{};
     if (const auto* layout = node.GetComponent<RectTransform>()) {
-      const auto* group = Enabled<VerticalLayoutGroup>(*parent);
-      inParent = group ? group->ChildRect(above.rect, node) : Laid(*layout, node, above.rect);
-      pivot = inParent.min + Vec2{inParent.Size().x * layout->pivot.x, inParent.Size().y * layout->pivot.y};
+      p.mirrored = mirrored_ && layout->mirror;
+      const std::optional<UiRect> grouped = InGroup(*parent, above, node);
+      inParent = grouped ? *grouped : Laid(*layout, node, above.rect, p.mirrored);
+      const Vec2 at = layout->PivotFor(p.mirrored);
+      pivot = inParent.min + Vec2{inParent.Size().x * at.x, inParent.Size().y * at.y};
     }
     const Vec3 offset = node.LocalPosition();
     const Vec3 scale = node.LocalScale();

@@ -2,7 +2,7 @@
 // Works out the placements of a canvas's nodes, each once while it lives: a node's comes from its
 // parent's, so a walk down the tree costs one step per node. The drawing pass keeps one per
 // canvas for the whole pass; the hit test and the widgets make their own, so they always see the
-// layout as it is now.
+// layout as it is now, mirrored or not (InterfaceLanguage).
 #include "engine/ui/Placement.h"
 
 #include <unordered_map>
@@ -36,6 +36,7 @@ class UiLayout {
 
   const Canvas& canvas_;
   float scale_;
+  bool mirrored_;  // the interface is laid out mirrored in this layout
   std::unordered_map<const Node*, Placement> placed_;
 };
 

@@ -7,7 +7,10 @@
 
 namespace engine::ui {
 
-Vec2 UiPainter::ToBackend(Vec2 local) const { return context_.ScreenToBackend(placement_.toCanvas.Apply(local) * scale_); }
+Vec2 UiPainter::ToBackend(Vec2 local) const {
+  if (mirrorAt_) local.x = 2 * *mirrorAt_ - local.x;
+  return context_.ScreenToBackend(placement_.toCanvas.Apply(local) * scale_);
+}
 
 void UiPainter::Rect(const render::Texture* texture, const UiRect& local, const UvRect& uv, Color color) {
   if (local.Empty()) return;
@@ -31,7 +34,7 @@ void UiPainter::Polygon(const render::Texture* texture, std::span<const Vec2> lo
 void UiPainter::Texture(const render::Texture& texture, Vec2 localTopLeft, Color color) {
   const float w = static_cast<float>(texture.Width()) / scale_, h = static_cast<float>(texture.Height()) / scale_;
   const Affine2D& m = placement_.toCanvas;
-  const bool upright = m.b == 0 && m.c == 0 && m.a == 1 && m.d == 1;
+  const bool upright = !mirrorAt_ && m.b == 0 && m.c == 0 && m.a == 1 && m.d == 1;
   if (!upright) {
     Rect(&texture, {{localTopLeft.x, localTopLeft.y - h}, {localTopLeft.x + w, localTopLeft.y}}, UvRect{}, color);
     return;

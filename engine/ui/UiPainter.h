@@ -8,6 +8,7 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/UvRect.h"
 
+#include <optional>
 #include <span>
 
 namespace engine::render {
@@ -33,6 +34,9 @@ class UiPainter {
   // pixels (so text stays sharp) unless the node is turned or scaled, when it turns and scales
   // with the node.
   void Texture(const render::Texture& texture, Vec2 localTopLeft, Color color);
+  // What is painted from now on is reflected about the vertical line at local x: a picture drawn
+  // as its mirror image.
+  void MirrorAbout(float x) { mirrorAt_ = x; }
 
  private:
   Vec2 ToBackend(Vec2 local) const;
@@ -40,6 +44,7 @@ class UiPainter {
   render::DrawContext& context_;
   const Placement& placement_;
   float scale_;
+  std::optional<float> mirrorAt_;
 };
 
 }  // namespace engine::ui

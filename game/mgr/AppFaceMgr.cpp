@@ -2,9 +2,11 @@
 
 #include "engine/core/LazyInstance.h"
 #include "engine/render/Texture.h"
+#include "game/core/AF_Earn.h"
 #include "game/core/AdRecord.h"
-#include "game/core/ServerMgr.h"
+#include "game/core/GameModel.h"
 #include "game/core/GamePrefs.h"
+#include "game/core/ServerMgr.h"
 #include "game/ui/UINotice.h"
 #include "packages/common/model/AppFace.h"
 #include "packages/common/audio/AudioMgr.h"
@@ -13,7 +15,9 @@
 #include "packages/exchange/AppFace.h"
 #include "packages/exchange/TBL_Exchange_Language.h"
 #include "packages/exchange/Utils_Exchange.h"
+#include "packages/platform/AdMgr.h"
 #include "packages/platform/AppFace.h"
+#include "packages/platform/GameToPlatform.h"
 #include "packages/resframe/ResMgr.h"
 #include "packages/resframe/UIMgr.h"
 
@@ -65,8 +69,7 @@ void AppFaceMgr::RefreshLanguage() {
 void AppFaceMgr::PlayClickAuio(std::int32_t audioId) { Common::AudioMgr::PlaySound(audioId); }
 void AppFaceMgr::PlayAuio(std::int32_t id) { PlayClickAuio(id); }
 
-// No host bridge yet: nothing vibrates.
-void AppFaceMgr::Vibrate(std::int32_t l) { Common::AppFace::Self().Vibrate(l); }
+void AppFaceMgr::Vibrate(std::int32_t l) { MarlPlatform::GameToPlatform::Instance().Vibrate(l); }
 
 std::shared_ptr<void> AppFaceMgr::LoadAbOfKind(std::string_view resPathObj, std::string_view abName,
                                                const engine::resources::ResourceKind& kind) {
@@ -81,34 +84,37 @@ engine::render::SpritePtr AppFaceMgr::LoadAbGooods_Sprite(std::string_view aBTyp
   return LoadAb_Sprite(aBType, abName);
 }
 
-// No ad manager yet: every interstitial counts as shown and every reward as granted.
 bool AppFaceMgr::PlayInterstitialAd(const Common::EnumValue& adInterstitialType) {
   const std::size_t entry = AdRecord::Instance().Add("Interstitial", adInterstitialType.name);
-  const bool answer = Common::AppFace::Self().PlayInterstitialAd(adInterstitialType);
+  const bool answer =
+      MarlPlatform::AdMgr::Instance().PlayInterstitialAd(adInterstitialType, GamePrefs::Instance().CurLevel());
   AdRecord::Instance().Answer(entry, answer);
   return answer;
 }
 
 bool AppFaceMgr::PlayRewardedAd(const Common::EnumValue& adRewardedType, std::function<void(bool)> action) {
   const std::size_t entry = AdRecord::Instance().Add("Rewarded", adRewardedType.name);
-  return Common::AppFace::Self().PlayRewardedAd(adRewardedType, [entry, action = std::move(action)](bool granted) {
+  auto answered = [entry, action = std::move(action)](bool granted) {
     AdRecord::Instance().Answer(entry, granted);
     if (action) action(granted);
-  });
+  };
+  return MarlPlatform::AdMgr::Instance().PlayRewardedAd(adRewardedType, std::move(answered));
 }
 
-// No toast view yet: the notice goes to the log.
 void AppFaceMgr::Notice(const std::string& str) { MarlResFrame::UI::UIMgr::GetUI<GameUI::UINotice>().Open(str); }
 void AppFaceMgr::NoticeMsg(const std::string& str) { MarlResFrame::UI::UIMgr::GetUI<GameUI::UINotice>().OpenMsg(str); }
 
-// No attribution record yet.
-void AppFaceMgr::UserType(bool isNotOrganic) { MarlPlatform::AppFace::Self().UserType(isNotOrganic); }
-
-// No host bridge yet: analytics go nowhere.
-void AppFaceMgr::Log_Upload(const std::string& key, const std::string& value) {
-  Common::AppFace::Self().Log_Upload(key, value);
+// The model is updated first, so that a listener of event 101 reads the new state.
+void AppFaceMgr::UserType(bool isNotOrganic) {
+  AF_Earn::Instance().SetEarn(isNotOrganic);
+  GameModel::Instance().DataUpdate(GameModelEvent::AF_Msg);
 }
-void AppFaceMgr::Log_Upload(const std::string& key) { Common::AppFace::Self().Log_Upload(key); }
+
+void AppFaceMgr::Log_Upload(const std::string& key, const std::string& value) { Log_Upload(key + "_" + value); }
+void AppFaceMgr::Log_Upload(const std::string& key) { MarlPlatform::GameToPlatform::Instance().Log_Upload(key); }
+void AppFaceMgr::LogOnly_Upload(const std::string& key) {
+  MarlPlatform::GameToPlatform::Instance().LogOnly_Upload(key);
+}
 
 std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetWeb(const std::string& url) {
   return ServerMgr::Instance().WebGet(url);
@@ -118,7 +124,8 @@ std::shared_ptr<Common::Promise<bool, std::string>> AppFaceMgr::GetAB(const std:
   return ServerMgr::Instance().GetAB(abName);
 }
 
-// No host bridge yet: the holder's country.
-std::string AppFaceMgr::GetCountryCode() { return Exchange::AppFace::Self().GetCountryCode(); }
+std::string AppFaceMgr::GetCountryCode() { return MarlPlatform::GameToPlatform::Instance().GetCountryCode(); }
 
 std::string AppFaceMgr::GetCurrencyValue(float value) { return Exchange::Utils_Exchange::ToCurrencyValue(value); }
+
+void AppFaceMgr::RefreshCashTask() { GameModel::Instance().DataUpdate(GameModelEvent::RefreshCashTask); }

@@ -1,9 +1,8 @@
 #pragma once
 // The game's side of the three packages' facades: one object that answers all of them, plugged
 // into their holders at start-up (Init), and that the game also calls directly. Each operation
-// goes to the game's own store or manager; operations whose manager the game does not have yet
-// answer as the holders' defaults do (a rewarded ad is granted at once, an interstitial answers
-// true, the country is "US").
+// goes to the game's own store or manager: ads to AdMgr (recorded for the script's dump),
+// vibration, analytics and the country to the host (GameToPlatform), the attribution to AF_Earn.
 #include "packages/common/model/IAppFace.h"
 #include "packages/exchange/IAppFace.h"
 #include "packages/platform/AdInterstitialType.h"
@@ -66,10 +65,14 @@ class AppFaceMgr : public Common::IAppFace, public MarlPlatform::IAppFace, publi
   void UserType(bool isNotOrganic) override;
   void Log_Upload(const std::string& key, const std::string& value) override;
   void Log_Upload(const std::string& key) override;
+  // An event the host only logs.
+  void LogOnly_Upload(const std::string& key);
   // The web service's GET of `url`, and of the content server's address followed by `abName`.
   std::shared_ptr<Common::Promise<bool, std::string>> GetWeb(const std::string& url) override;
   std::shared_ptr<Common::Promise<bool, std::string>> GetAB(const std::string& abName);
   std::string GetCountryCode() override;
   // The amount in the display currency, symbol first.
   std::string GetCurrencyValue(float value) override;
+  // Raises RefreshCashTask on the game's model: the HUD's cash task follows a claim.
+  void RefreshCashTask() override;
 };

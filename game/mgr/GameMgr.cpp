@@ -6,6 +6,7 @@
 #include "game/tbl/GameTables.h"
 #include "packages/common/audio/AudioMgr.h"
 #include "packages/platform/AB_Interstitial.h"
+#include "packages/platform/GameToPlatform.h"
 
 GameMgr::~GameMgr() {
   if (instance_ == this) instance_ = nullptr;
@@ -34,5 +35,6 @@ void GameMgr::Awake() {
 
 void GameMgr::Start() {
   Init(false);
+  MarlPlatform::GameToPlatform::Instance().GameInitEnd();
   Common::AudioMgr::PlayBGM(kMusicId);
 }

@@ -3,6 +3,7 @@
 #include "engine/boot/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/NetScript.h"
+#include "game/core/PlatformToGame.h"
 #include "game/mgr/AudioScript.h"
 #include "game/mgr/EconomyScript.h"
 #include "game/mgr/GameMgr.h"
@@ -21,7 +22,14 @@
 #include "game/water/PuzzleComponents.h"
 #include "game/water/PuzzleScript.h"
 #include "packages/common/CommonComponents.h"
+#include "host/HostClasses.h"
+#include "host/HostMessages.h"
+#include "host/RecordingHost.h"
 #include "packages/common/util/CommonSettings.h"
+#include "packages/exchange/ExchangeScript.h"
+#include "packages/exchange/UIExchange.h"
+#include "packages/platform/GameToPlatform.h"
+#include "packages/platform/PlatformSettings.h"
 #include "packages/resframe/ResFrameComponents.h"
 #include "packages/resframe/UIMgr.h"
 #include "packages/resframe/UIScript.h"
@@ -30,9 +38,15 @@
 namespace Game {
 
 void Setup(engine::Engine& engine) {
+  // The host the program brought, or one that records every call and answers false and nothing.
+  host::HostClasses::Install(engine.GetApp());
+  host::HostMessages::Install(engine.GetApp());
+  if (!host::HostClasses::Find()->FindClass(MarlPlatform::GameToPlatform::kHostClass))
+    host::RecordingHost::Install(engine.GetApp(), MarlPlatform::GameToPlatform::kHostClass);
   engine::ComponentRegistry& components = engine.Components();
   components.Register<GameMgr>("GameMgr");
   components.Register<LoadControl>("LoadControl");
+  components.Register<PlatformToGame>("PlatformToGame");
   Water::RegisterPuzzleComponents(components);
   Common::RegisterCommonComponents(components);
   MarlResFrame::RegisterResFrameComponents(components);
@@ -47,12 +61,15 @@ void Setup(engine::Engine& engine) {
   MarlResFrame::UI::UIMgr::RegisterView<UIStep>();
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISetting>();
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UINetError>();
+  MarlResFrame::UI::UIMgr::RegisterView<Exchange::UIExchange>();
+  Exchange::AddExchangeScript(engine.Scripts());
   GameUI::AddHudScript(engine.Scripts());
   Water::GameControl::SetHud([] { return &MarlResFrame::UI::UIMgr::GetUI<GameUI::UIGame>(); });
   Game::AddAudioScript(engine.Scripts());
   Game::AddLanguageScript(engine.Scripts());
   engine::Settings& settings = engine.GetApp().GetSettings();
   Common::RegisterCommonSettings(settings);
+  MarlPlatform::PlatformSettings::Register(settings);
   Water::LevelFile::RegisterKey(settings);
 }
 

@@ -7,10 +7,13 @@
 #include "game/ui/UIFly.h"
 #include "game/ui/UIStep.h"
 #include "game/ui/UIWin.h"
+#include "host/desktop/DesktopHost.h"
 #include "packages/common/model/AppFace.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace GameUI {
 namespace {
@@ -40,6 +43,14 @@ UIWin* FrontPopup() {
   return nullptr;
 }
 
+// A full-screen stand-in ad of the desktop host shows.
+bool AdPlaying() {
+  const host::DesktopHost* desktop = host::DesktopHost::Find();
+  if (!desktop) return false;
+  const auto shown = desktop->ShownAds();
+  return std::any_of(shown.begin(), shown.end(), [](const auto& ad) { return ad.kind != "Banner"; });
+}
+
 // Taps the claim button of every reward popup that shows, front first, each once it has scaled in,
 // and runs until each has gone; throws when a claim leaves its popup up (a refused ad).
 void Claim(engine::ScriptContext& ctx) {
@@ -51,8 +62,9 @@ void Claim(engine::ScriptContext& ctx) {
     const auto placement = bt ? engine::ui::UiLayout::Find(*bt) : std::nullopt;
     if (!placement) throw engine::ScriptError(popup->ClassName() + " has no claim button to tap");
     ctx.Tap(placement->CanvasCenter() * engine::ui::UiLayout::ScaleAbove(*bt));
+    // A stand-in ad the claim asked for plays to its end before the popup goes.
     int frames = 0;
-    for (; frames < kMaxFrames && popup->ViewNode()->ActiveSelf(); ++frames) ctx.Frames(1);
+    for (; frames < kMaxFrames && popup->ViewNode()->ActiveSelf(); frames += AdPlaying() ? 0 : 1) ctx.Frames(1);
     if (frames == kMaxFrames) throw engine::ScriptError("the claim left " + popup->ClassName() + " up");
   }
 }

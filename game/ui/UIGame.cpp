@@ -23,6 +23,7 @@
 #include "packages/exchange/AppFace.h"
 #include "packages/exchange/ExchangeGamePrefs.h"
 #include "packages/exchange/TBL_ExchangeCard.h"
+#include "packages/exchange/UIExchange.h"
 #include "packages/exchange/Utils_Exchange.h"
 #include "packages/platform/AdInterstitialType.h"
 #include "packages/platform/AdRewardedType.h"
@@ -218,10 +219,7 @@ void UIGame::OnWithdraw() {
   RefreshWithdrawCount();
 }
 
-void UIGame::OnCash() {
-  // The prize exchange opens here once it exists; until then the player hears so.
-  Common::AppFace::Instance().Notice("Common_1");
-}
+void UIGame::OnCash() { MarlResFrame::UI::UIMgr::OpenUI<Exchange::UIExchange>(); }
 
 void UIGame::AddStep() {
   GamePrefs& prefs = GamePrefs::Instance();

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
+#include "game/core/AF_Earn.h"
 #include "game/core/GameModel.h"
 #include "game/core/ServerMgr.h"
 #include "game/core/Transition.h"
@@ -13,6 +13,7 @@
 #include "packages/common/audio/AudioMgr.h"
 #include "packages/common/audio/TBL_Audio.h"
 #include "packages/common/widgets/UITextPro.h"
+#include "packages/platform/GameToPlatform.h"
 #include "packages/resframe/ResMgr.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void UILoad::OnShow() {
   acc1 = (1 - 2 * speed) * 2 * 0.25f;
   SetIsUpdate(true);
   ServerMgr::Instance().SyncNewTime(false);
-  if (engine::App::Current().Service<engine::SaveStore>().GetInt(kAttributionKey, 0) != 0) OnAttribution();
+  if (AF_Earn::Instance().AF_EarnSwitch() != 0) OnAttribution();
   StartCor(ReadAheadIE());
 }
 
@@ -105,7 +106,7 @@ void UILoad::AddSpeed() {
 
 void UILoad::LoadGameScene() {
   if (!isLoadEnd) return;
-  // The host hears "EnterGame" here once the native bridge is plugged in.
+  MarlPlatform::GameToPlatform::Instance().EnterGame();
   engine::Log::Debug("LoadGameScene");
   // Shown once a run: once closed, the view goes, and with it the hold on its large pictures.
   Wait(kEnterWait, [this] {

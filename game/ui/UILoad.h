@@ -35,8 +35,6 @@ class UILoad : public MarlResFrame::UI::UIBase, public Common::BaseModelEvent {
   float Acc1() const { return acc1; }
   bool IsLoadEnd() const { return isLoadEnd; }
 
-  // The stored attribution flag: other than 0 once the host's report arrived on this device.
-  static constexpr const char* kAttributionKey = "AF_EarnSwitch";
   // Seconds between telling the host and starting the fade, and the fade's length.
   static constexpr float kEnterWait = 0.5f;
   static constexpr float kFadeSeconds = 0.5f;

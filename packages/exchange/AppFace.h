@@ -33,6 +33,8 @@ class AppFace : public IAppFace {
   engine::render::SpritePtr LoadAbGooods_Sprite(std::string_view aBType, std::string_view abName) override;
   // The value in the "0.##" pattern, without a currency symbol.
   std::string GetCurrencyValue(float value) override;
+  // Nothing shows a cash task without the application.
+  void RefreshCashTask() override {}
 
   IAppFace* iFace = this;
   float goodsValue = 0;

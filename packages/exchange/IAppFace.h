@@ -31,6 +31,8 @@ class IAppFace {
   // there is no such texture.
   virtual engine::render::SpritePtr LoadAbGooods_Sprite(std::string_view aBType, std::string_view abName) = 0;
   virtual std::string GetCurrencyValue(float value) = 0;
+  // A prize was claimed: whatever shows the cash task (the HUD) reads it again.
+  virtual void RefreshCashTask() = 0;
 };
 
 }  // namespace Exchange

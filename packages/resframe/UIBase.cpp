@@ -1,5 +1,6 @@
 #include "packages/resframe/UIBase.h"
 
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -8,6 +9,7 @@
 #include "packages/common/language/TBL_Language.h"
 #include "packages/common/widgets/UIText.h"
 #include "packages/common/widgets/UITextPro.h"
+#include "packages/resframe/ResMgr.h"
 #include "packages/resframe/UIMgr.h"
 
 #include <algorithm>
@@ -25,8 +27,7 @@ void UIBase::Open() {
     m_ViewNode = node;
     node->SetActive(false);
     routines_.clear();
-    uITexts_ = node->GetComponentsInChildren<UIText>(true);
-    uITextPros_ = node->GetComponentsInChildren<UITextPro>(true);
+    CollectTexts();
     OnLuaInit();
     OnInit();
     OnLanguage();
@@ -62,15 +63,43 @@ void UIBase::Destroy() {
   isShow_ = false;
 }
 
+void UIBase::CollectTexts() {
+  uITexts_ = m_ViewNode->GetComponentsInChildren<UIText>(true);
+  uITextPros_ = m_ViewNode->GetComponentsInChildren<UITextPro>(true);
+}
+
+engine::Node* UIBase::CloneFromTemplate(std::string_view path, const std::string& name) {
+  engine::Node* original = Find(path);
+  const auto made = Mgr::ResMgr::LoadAb<engine::Template>(Mgr::ABType::UI, ClassName());
+  if (!original || !made) return nullptr;
+  // The node's data: down the template's children by the path's names.
+  const nlohmann::json* data = &made->Json();
+  for (std::string_view rest = path; data && !rest.empty();) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view step = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    const nlohmann::json* next = nullptr;
+    if (auto children = data->find("children"); children != data->end() && children->is_array())
+      for (const nlohmann::json& child : *children)
+        if (child.is_object() && child.value("name", std::string()) == step) next = &child;
+    data = next;
+  }
+  if (!data) {
+    engine::Log::Error("the template of {0} has no node {1} to copy", ClassName(), path);
+    return nullptr;
+  }
+  return &engine::Template(name, *data).Instantiate(original->Parent(), name);
+}
+
 void UIBase::OnLanguage() {
   for (UIText* text : uITexts_)
-    if (!text->key.empty()) text->SetText(LanguageText(text->key));
+    if (!text->key.empty()) text->SetText(KeyText(text->key));
   for (UITextPro* text : uITextPros_)
-    if (!text->key.empty()) text->SetText(LanguageText(text->key));
+    if (!text->key.empty()) text->SetText(KeyText(text->key));
 }
 
 // The text of the language table in its current language (English until the game settles one).
-std::string UIBase::LanguageText(const std::string& key) { return Common::Table::TBL_Language::Instance().GetLanguage(key); }
+std::string UIBase::KeyText(const std::string& key) const { return Common::Table::TBL_Language::Instance().GetLanguage(key); }
 
 void UIBase::AdjustSafeArea(engine::ui::RectTransform& rect) {
   const float s = 1 / UIMgr::Instance().GetUiScaleFactor();
@@ -79,6 +108,8 @@ void UIBase::AdjustSafeArea(engine::ui::RectTransform& rect) {
   const engine::Vec2 at = safe.min, size = safe.Size();
   rect.SetOffsetMin({at.x * s, at.y * s});
   rect.SetOffsetMax({(at.x + size.x - W) * s, (at.y + size.y - H) * s});
+  // The safe area is a place on the physical screen: a mirrored layout keeps it there.
+  rect.mirror = false;
 }
 
 engine::RoutineHandle UIBase::StartCor(engine::Routine&& routine) {

@@ -91,6 +91,16 @@ class UIBase : public IUI {
     if (!component && !ignoreError) LogMissingComponent(typeid(T));
     return component;
   }
+  // The text of a language key for the language pass: the game's language table's, unless a
+  // package's views read their own.
+  virtual std::string KeyText(const std::string& key) const;
+  // Gathers the view's text widgets again, hidden ones too, for the language pass: after rows
+  // have been cloned into the view.
+  void CollectTexts();
+  // A new copy of the node at `path` as the view's template made it, under that node's parent
+  // and named `name`: a row cloned from the row the template holds. Null (logged) when the
+  // template has no such node.
+  engine::Node* CloneFromTemplate(std::string_view path, const std::string& name);
   // Find of a text widget, registered for the language pass when it is one it does not know yet
   // (a widget of a row made after the first Open).
   template <typename T>
@@ -106,8 +116,6 @@ class UIBase : public IUI {
   void Register(UIText* text);
   void Register(UITextPro* text);
   void StopRoutines();
-  // The text of a language key in the current language.
-  static std::string LanguageText(const std::string& key);
 
   engine::Node* m_ViewNode = nullptr;
   UILayer uiLayer_ = UILayer::Ground;

@@ -3,9 +3,12 @@
 #include "engine/script/ScriptRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "packages/resframe/UIMgr.h"
+
+#include <set>
 
 namespace MarlResFrame::UI {
 namespace {
@@ -45,8 +48,11 @@ nlohmann::ordered_json Texts() {
   if (!UIMgr::Peek()) return all;
   for (const UIBase* view : UIMgr::Peek()->ShownViews()) {
     nlohmann::ordered_json labels = nlohmann::ordered_json::object();
+    std::set<const engine::ui::Text*> typed;
+    for (const engine::ui::InputField* field : view->ViewNode()->GetComponentsInChildren<engine::ui::InputField>(true))
+      if (field->privateText) typed.insert(field->textComponent);
     for (const engine::ui::Text* label : view->ViewNode()->GetComponentsInChildren<engine::ui::Text>(false)) {
-      if (!label->IsActiveAndEnabled() || label->GetText().empty()) continue;
+      if (!label->IsActiveAndEnabled() || label->GetText().empty() || typed.contains(label)) continue;
       const auto placement = engine::ui::UiLayout::Find(label->GetNode());
       if (placement && placement->alpha * label->color.a <= 0) continue;
       labels[PathOf(label->GetNode())] = label->GetText();

@@ -5,6 +5,7 @@
 #include "engine/core/App.h"
 #include "engine/storage/SaveStore.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -19,27 +20,32 @@ TEST_F(DecantTest, EveryHudButtonAnswersATapAndTheDumpRecordsTheAds) {
                        "tap-node UIGame/Root/Bottom/WithdrawBt\nframes 2\ndump\n"
                        "tap-node UIGame/Root/Bottom/RestartBt\nframes 2\n"
                        "key R\nframes 2\ndump\n"
-                       "tap-node UIGame/Root/CashBt\nframes 2\n"
+                       "tap-node UIGame/Root/CashBt\nframes 2\ndump\n"
+                       "tap-node UIExchange/Root/CloseBt\nframes 2\n"
                        "tap-node UIGame/Root/Top/SettingBt\nframes 20\ndump\n"
                        "tap-node UISetting/Root/Panel/CloseBt\nframes 20\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
   const auto dumps = Dumps(run.out);
-  ASSERT_EQ(dumps.size(), 6u);
+  ASSERT_EQ(dumps.size(), 7u);
   EXPECT_EQ(dumps[0]["views"], nlohmann::json::parse(R"(["UIGame"])"));
   EXPECT_EQ(dumps[0]["withdrawCount"], 5);
   EXPECT_EQ(dumps[0]["restartCount"], 0);
   EXPECT_EQ(dumps[0]["curStep"], 0);
   EXPECT_EQ(dumps[0]["ads"], nlohmann::json::array());
   EXPECT_EQ(dumps[1]["bottles"].size(), dumps[0]["bottles"].size() + 1) << "the granted ad adds a bottle";
+  // The headless desktop host plays its stand-in ads in no time: the reward is paid a frame later.
   EXPECT_EQ(dumps[1]["ads"], nlohmann::json::parse(R"([{"request":"Rewarded:Withdraw","answer":true}])"));
+  const auto& calls = dumps[1]["host"];
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "PlayRewardedAd:Withdraw"), calls.end());
   EXPECT_EQ(dumps[2]["withdrawCount"], 4);
   EXPECT_EQ(dumps[2]["undo"], 0);
   EXPECT_EQ(dumps[3]["restartCount"], 0) << "the key presses the same button";
   EXPECT_EQ(dumps[3]["ads"].back(), nlohmann::json::parse(R"({"request":"Interstitial:Restart","answer":true})"));
+  EXPECT_EQ(dumps[3]["host"].back(), "Log_Upload:inter_show_Restart");
   EXPECT_EQ(dumps[3]["withdrawCount"], 5) << "a new board";
-  EXPECT_EQ(dumps[4]["views"], nlohmann::json::parse(R"(["UIGame","UINotice","UISetting"])"))
-      << "the cash button's notice stands in for the prize exchange";
-  EXPECT_EQ(dumps[5]["views"], nlohmann::json::parse(R"(["UIGame","UINotice"])"));
+  EXPECT_EQ(dumps[4]["views"], nlohmann::json::parse(R"(["UIGame","UIExchange"])")) << "the cash button opens the exchange";
+  EXPECT_EQ(dumps[5]["views"], nlohmann::json::parse(R"(["UIGame","UISetting"])"));
+  EXPECT_EQ(dumps[6]["views"], nlohmann::json::parse(R"(["UIGame"])"));
 }
 
 TEST_F(DecantTest, ADamagedSaveIsShownSanelyAndTheGamePlaysOn) {

@@ -84,6 +84,29 @@ Canvas CashPile(int size) {
   return c;
 }
 
+// The exchange's top prize: a red gift box, its lid lifted by the fan of notes inside, with
+// coins spilling in front.
+Canvas TopPrize(int size) {
+  Canvas c(size, size);
+  const float s = static_cast<float>(size) / 3.4f, mid = static_cast<float>(size) * 0.5f;
+  for (float angle : {-34.f, -12.f, 12.f, 34.f})
+    Banknote(c, Place{{mid + s * angle * 0.016f, mid - s * 0.55f}, s * 0.78f, angle - 90});
+  const Place box{{mid, mid + s * 0.55f}, s, 0};
+  auto body = [](Vec p) { return SdBox(p, {0, 0.12f}, {0.9f, 0.56f}, 0.08f); };
+  auto lid = [](Vec p) { return SdBox(p, {0, -0.56f}, {1.02f, 0.2f}, 0.08f); };
+  DropShadow(c, box, 1.4f, [&](Vec p) { return Union(body(p), lid(p)); }, {0.03f, 0.1f}, s * 0.12f, 0.35f);
+  FillShape(c, box, 1.4f, body, Linear(Hex(0xFF5A6A), Hex(0xB01438), {0, -0.44f}, {0, 0.68f}));
+  FillShape(c, box, 1.4f, [&](Vec p) { return std::max(body(p), -0.38f - p.y + 0.1f); }, Solid(Rgba{0, 0, 0, 0.18f}));
+  FillShape(c, box, 1.4f, lid, Linear(Hex(0xFF7A86), Hex(0xD0224A), {0, -0.76f}, {0, -0.36f}));
+  const LocalPaint gold = Linear(Hex(0xFFE79A), Hex(0xEFA126), {0, -0.7f}, {0, 0.7f});
+  FillShape(c, box, 1.4f, [&](Vec p) { return std::max(Union(body(p), lid(p)), std::fabs(p.x) - 0.17f); }, gold);
+  FillShape(c, box, 1.4f, [&](Vec p) { return std::max(lid(p), std::fabs(p.y + 0.72f) - 0.035f); }, Solid(Rgba{1, 1, 1, 0.35f}));
+  Coin(c, Place{{mid - s * 0.95f, mid + s * 1.15f}, s * 0.42f, 0});
+  Coin(c, Place{{mid + s * 1.0f, mid + s * 1.05f}, s * 0.5f, 0});
+  Coin(c, Place{{mid - s * 0.55f, mid + s * 1.32f}, s * 0.34f, 0});
+  return c;
+}
+
 struct Frame {
   std::string name;
   Canvas picture;
@@ -129,6 +152,7 @@ std::vector<NamedPicture> DrawExchangeIcons() {
   icons.push_back({"GoodsIcon", CoinIcon(128)});
   icons.push_back({"CsIcon", NoteIcon(128)});
   icons.push_back({"CardIcon", CardIcon(128)});
+  icons.push_back({"TopPrize", TopPrize(320)});
   return icons;
 }
 

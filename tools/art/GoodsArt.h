@@ -24,7 +24,8 @@ struct Atlas {
 };
 
 Atlas DrawGoodsAtlas();
-// "GoodsIcon" (a coin), "CsIcon" (a banknote), "CardIcon" (a gift card).
+// "GoodsIcon" (a coin), "CsIcon" (a banknote), "CardIcon" (a gift card), and "TopPrize" (a gift
+// box full of notes and coins, over the exchange screen's title).
 std::vector<NamedPicture> DrawExchangeIcons();
 // The gift cards of the exchange, numbered from 1: gift, shop, play, coffee, music, star.
 std::vector<Canvas> DrawCards();

@@ -150,26 +150,6 @@ UiPicture BarTrack() {
   return {"UI_BarTrack", std::move(c), {30, 28, 30, 28}};
 }
 
-// A bar's fill at the size it is shown (filled from the left, not sliced): 42 high, to sit in a
-// track 18 pixels longer and 60 high.
-UiPicture BarFill(const std::string& name, int width, const Tone& tone) {
-  const float w = static_cast<float>(width);
-  Canvas c(width, 42);
-  const Shape face = RoundBox(0, 0, w, 42, 21);
-  Paint(c, face, tone.rim);
-  const Shape inner = Grown(face, -2.5f);
-  Paint(c, inner, Vertical({{2, tone.light}, {18, tone.base}, {40, tone.deep}}));
-  // Soft diagonal stripes.
-  const Shape stripes = [](Vec p) {
-    const float u = std::fmod(p.x + p.y * 0.9f, 40.f);
-    return (std::fabs(u - 20) - 8) * 0.74f;
-  };
-  Paint(c, Intersect(inner, stripes), Rgba{1, 1, 1, 0.16f});
-  Paint(c, Intersect(Grown(inner, -3), [](Vec p) { return p.y - 19; }), Vertical({{5, Rgba{1, 1, 1, 0.6f}}, {19, Rgba{1, 1, 1, 0.15f}}}));
-  EdgeBand(c, inner, 3, 3, Rgba{1, 1, 1, 0.5f}, true);
-  EdgeBand(c, inner, 5, 4, WithAlpha(tone.rim, 0.35f), false);
-  return {name, std::move(c)};
-}
 
 // The cash task's ring: dark glass with a groove, and the gold ring that fills it radially.
 UiPicture RingTrack() {
@@ -239,6 +219,27 @@ UiPicture Badge() {
 
 }  // namespace
 
+UiPicture BarFill(const std::string& name, int width, int height, const Tone& tone) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height), k = h / 42;
+  Canvas c(width, height);
+  const Shape face = RoundBox(0, 0, w, h, h / 2);
+  Paint(c, face, tone.rim);
+  const Shape inner = Grown(face, -2.5f);
+  Paint(c, inner, Vertical({{2, tone.light}, {18 * k, tone.base}, {h - 2, tone.deep}}));
+  // Soft diagonal stripes.
+  const Shape stripes = [](Vec p) {
+    const float u = std::fmod(p.x + p.y * 0.9f, 40.f);
+    return (std::fabs(u - 20) - 8) * 0.74f;
+  };
+  Paint(c, Intersect(inner, stripes), Rgba{1, 1, 1, 0.16f});
+  const float shine = 19 * k;
+  Paint(c, Intersect(Grown(inner, -3), [shine](Vec p) { return p.y - shine; }),
+        Vertical({{5 * k, Rgba{1, 1, 1, 0.6f}}, {shine, Rgba{1, 1, 1, 0.15f}}}));
+  EdgeBand(c, inner, 3, 3, Rgba{1, 1, 1, 0.5f}, true);
+  EdgeBand(c, inner, 5 * k, 4 * k, WithAlpha(tone.rim, 0.35f), false);
+  return {name, std::move(c)};
+}
+
 std::vector<UiPicture> DrawFrames() {
   std::vector<UiPicture> out;
   out.push_back(Panel());
@@ -258,8 +259,8 @@ std::vector<UiPicture> DrawFrames() {
   out.push_back(Inset());
   out.push_back(Badge());
   out.push_back(BarTrack());
-  out.push_back(BarFill("UI_LoadFill", 782, kGold));
-  out.push_back(BarFill("UI_StepFill", 482, kGreen));
+  out.push_back(BarFill("UI_LoadFill", 782, 42, kGold));
+  out.push_back(BarFill("UI_StepFill", 482, 42, kGreen));
   out.push_back(RingTrack());
   out.push_back(RingFill());
   out.push_back(Toggle(true));

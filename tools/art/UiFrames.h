@@ -10,5 +10,8 @@
 namespace art::ui {
 
 std::vector<UiPicture> DrawFrames();
+// A bar's fill at the size it is shown (filled from the left, not sliced), to sit in a track 18
+// pixels longer and 18 higher: the loading bar and step meter are 42 high.
+UiPicture BarFill(const std::string& name, int width, int height, const Tone& tone);
 
 }  // namespace art::ui

@@ -133,6 +133,42 @@ float GlyphVideo(Vec p) {
 
 float GlyphPlus(Vec p) { return Union(SdSegment(p, {-0.28f, 0}, {0.28f, 0}, 0.09f), SdSegment(p, {0, -0.28f}, {0, 0.28f}, 0.09f)); }
 
+float GlyphClock(Vec p) {
+  const float ring = std::fabs(SdCircle(p, {0, 0.05f}, 0.3f)) - 0.062f;
+  const float crown = Union(SdBox(p, {0, -0.33f}, {0.085f, 0.04f}, 0.02f), SdSegment(p, {0, -0.3f}, {0, -0.24f}, 0.04f));
+  const float side = SdSegment(p, {0.24f, -0.2f}, {0.3f, -0.26f}, 0.045f);
+  const float hands = Union(SdSegment(p, {0, 0.05f}, {0, -0.13f}, 0.05f), SdSegment(p, {0, 0.05f}, {0.13f, 0.12f}, 0.05f));
+  return Union(Union(ring, crown), Union(side, hands));
+}
+
+float GlyphTruck(Vec p) {
+  const float box = SdBox(p, {-0.12f, -0.04f}, {0.24f, 0.19f}, 0.04f);
+  const float cab = SdPolygon(p, {{0.15f, -0.1f}, {0.3f, -0.1f}, {0.39f, 0.03f}, {0.39f, 0.15f}, {0.15f, 0.15f}}) - 0.02f;
+  const float window = SdPolygon(p, {{0.2f, -0.05f}, {0.28f, -0.05f}, {0.33f, 0.03f}, {0.2f, 0.03f}});
+  float body = Cut(Union(box, cab), window);
+  float wheels = 1e9f;
+  for (float x : {-0.2f, 0.25f}) {
+    body = Cut(body, SdCircle(p, {x, 0.2f}, 0.13f));
+    wheels = std::min(wheels, Cut(SdCircle(p, {x, 0.2f}, 0.095f), SdCircle(p, {x, 0.2f}, 0.035f)));
+  }
+  return Union(body, wheels);
+}
+
+float GlyphBack(Vec p) {
+  const float shaft = SdSegment(p, {-0.26f, 0}, {0.3f, 0}, 0.075f);
+  return Union(shaft, Polyline(p, {{0.0f, -0.27f}, {-0.27f, 0}, {0.0f, 0.27f}}, 0.08f));
+}
+
+float GlyphHelp(Vec p) {
+  static const std::vector<Vec> hook = [] {
+    std::vector<Vec> points = Arc({0, -0.12f}, 0.17f, 195, 420, 32);
+    points.push_back({0.02f, 0.06f});
+    points.push_back({0.0f, 0.13f});
+    return points;
+  }();
+  return Union(Polyline(p, hook, 0.075f), SdCircle(p, {0, 0.31f}, 0.075f));
+}
+
 void PaintGlyph(Canvas& c, float (*glyph)(Vec), Vec centre, float scale, const Canvas::PaintFn& paint) {
   auto local = [=](Vec p) { return Vec{(p.x - centre.x) / scale, (p.y - centre.y) / scale}; };
   const Shape shape = [=](Vec p) { return glyph(local(p)) * scale; };
@@ -273,6 +309,10 @@ std::vector<UiPicture> DrawIcons() {
   out.push_back(Icon("UI_IconCheck", GlyphCheck));
   out.push_back(Icon("UI_IconVideo", GlyphVideo));
   out.push_back(Icon("UI_IconPlus", GlyphPlus));
+  out.push_back(Icon("UI_IconClock", GlyphClock));
+  out.push_back(Icon("UI_IconTruck", GlyphTruck));
+  out.push_back(Icon("UI_IconBack", GlyphBack));
+  out.push_back(Icon("UI_IconHelp", GlyphHelp));
   out.push_back(AdBadge());
   out.push_back(Lock());
   out.push_back(CloseButton());

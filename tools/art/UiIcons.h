@@ -25,6 +25,10 @@ float GlyphNoWifi(Vec p);
 float GlyphCheck(Vec p);
 float GlyphVideo(Vec p);
 float GlyphPlus(Vec p);
+float GlyphClock(Vec p);  // a stopwatch: a task's time limit
+float GlyphTruck(Vec p);  // a delivery van: a prize in the payout queue
+float GlyphBack(Vec p);   // an arrow pointing back (left; drawn mirrored in right-to-left screens)
+float GlyphHelp(Vec p);   // a question mark
 
 // Paints a glyph at `centre`, `scale` pixels per unit, white (or `paint` in glyph units) over
 // its soft shadow.

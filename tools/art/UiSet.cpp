@@ -1,5 +1,6 @@
 #include "UiSet.h"
 
+#include "ShopArt.h"
 #include "UiFrames.h"
 #include "UiIcons.h"
 #include "UiLoading.h"
@@ -16,6 +17,7 @@ namespace art::ui {
 std::vector<UiPicture> DrawUiPictures(engine::text::TextSystem& text) {
   std::vector<UiPicture> set = DrawFrames();
   for (UiPicture& icon : DrawIcons()) set.push_back(std::move(icon));
+  for (UiPicture& shop : DrawShopPictures()) set.push_back(std::move(shop));
   set.push_back(DrawLogo(text));
   set.push_back(DrawSplash());
   set.push_back(DrawLoadBackground());

@@ -77,7 +77,7 @@ class Checker {
     if (!rules_.MayInclude(from, to)) {
       faults.push_back(Where(include) + ": " + Spelled(include) + " is in the " + to + " layer, which the " + from +
                        " layer may not include (it may include " + Join(rules_.Below(from), "no other layer") +
-                       "): layers point one way, app and tools -> game -> packages -> engine");
+                       "): layers point one way, app and tools -> game -> packages -> engine and host, host -> engine");
       return;
     }
     const std::string a = Folder(include.file), b = Folder(*target);

@@ -12,6 +12,8 @@ class RoutineMgr : public engine::Component {
   ~RoutineMgr() override;
 
   static RoutineMgr& Instance();
+  // The host, or null while there is none (it is not made here).
+  static RoutineMgr* Peek() { return instance_; }
 
   // Waits `duration` seconds of game time, then calls `action` when one is given.
   engine::RoutineHandle Wait(float duration, std::function<void()> action = nullptr);

@@ -46,11 +46,13 @@ std::string TimeUtil::ToDateTimeString(DateTime dateTime) {
                      clock.minutes().count(), clock.seconds().count());
 }
 
-std::string TimeUtil::GetNowDateTimeString() {
+DateTime TimeUtil::GetNowUtc() {
   TimeMgr& time = TimeMgr::Instance();
   const DateTime now = time.NowTime();
-  return ToDateTimeString(time.IsSynced() ? now : LocalToUtc(now));
+  return time.IsSynced() ? now : LocalToUtc(now);
 }
+
+std::string TimeUtil::GetNowDateTimeString() { return ToDateTimeString(GetNowUtc()); }
 
 std::int64_t TimeUtil::GetGapSeconds(DateTime d1, DateTime d2) { return duration_cast<seconds>(d1 - d2).count(); }
 

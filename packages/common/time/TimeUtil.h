@@ -30,6 +30,8 @@ class TimeUtil {
   // TimeMgr's NowTime in UTC as "yyyy-MM-dd HH:mm:ss": the device's local time is converted; a
   // synchronised time is the server's Unix time already and stays as it is.
   static std::string GetNowDateTimeString();
+  // TimeMgr's NowTime in UTC, the same way.
+  static DateTime GetNowUtc();
   // Whole seconds of d1 - d2, truncated toward zero.
   static std::int64_t GetGapSeconds(DateTime d1, DateTime d2);
 

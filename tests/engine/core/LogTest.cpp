@@ -81,6 +81,32 @@ TEST(Log, NestedCapturesHandBackToTheOuterOne) {
   EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST(Log, DebugLinesSwitchedOffStayOffUnlessKeptAndErrorsStillShow) {
+  LogCapture log;
+  {
+    engine::App app;
+    Log::Debug("before");
+    {
+      LogCapture inner;
+      Log::SwitchDebugOff();
+    }
+    LogCapture later;
+    Log::Debug("after");
+    Log::Error("an error");
+    EXPECT_TRUE(Log::DebugSwitchedOff()) << "the capture ending did not switch them on again";
+    EXPECT_FALSE(later.Contains("after")) << "nor does a capture made later";
+    EXPECT_TRUE(later.Contains("an error"));
+    Log::SetKeepDebug(true);
+    Log::Debug("kept");
+    EXPECT_TRUE(later.Contains("kept"));
+  }
+  EXPECT_FALSE(Log::DebugSwitchedOff()) << "the App that switched them off has ended";
+  Log::Debug("next app");
+  std::vector<std::string> texts;
+  for (const auto& line : log.Lines()) texts.push_back(line.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"before", "next app"})) << "the later capture took the lines between";
+}
+
 TEST(Log, WhatAnAppChangedEndsWithIt) {
   LogCapture log;
   {

@@ -48,6 +48,20 @@ TEST_F(OffscreenDrawTest, SpriteCoversItsWorldRectangleAndLaterOrdersDrawOver) {
   EXPECT_TRUE(IsColor(At(1, 1.6f), kBlack));
 }
 
+// The screen's content shaken: everything moves by the offset, the clear colour shows behind.
+TEST_F(OffscreenDrawTest, AContentOffsetMovesTheWholePicture) {
+  AddSprite("red", SolidSprite(kRed, 200, 200), 0);  // 2 x 2 units around the origin
+  RenderSystem::Current().SetContentOffset({50, -30});
+  Capture();
+  EXPECT_TRUE(IsColor(At(1.4f, 0), kRed)) << "0.5 units further right";
+  EXPECT_TRUE(IsColor(At(-0.6f, 0), kBlack)) << "and no longer at its left edge";
+  EXPECT_TRUE(IsColor(At(0, 1.2f), kRed)) << "0.3 units higher";
+  RenderSystem::Current().SetContentOffset({});
+  Capture();
+  EXPECT_TRUE(IsColor(At(-0.9f, 0), kRed));
+  EXPECT_TRUE(IsColor(At(1.4f, 0), kBlack));
+}
+
 TEST_F(OffscreenDrawTest, TurnedAndUprightSpritesOfOneTextureKeepTheirOrder) {
   // One texture, so one batch: the upright one is copied as a rectangle, the turned one is not.
   auto white = SolidSprite({1, 1, 1});

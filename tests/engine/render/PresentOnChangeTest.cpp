@@ -99,6 +99,7 @@ TEST_F(PresentOnChangeTest, OnlyAChangeOnScreenIsPresentedWhateverMadeIt) {
          ASSERT_TRUE(RenderSystem::Current().SetScreenSize(300, 500, error)) << error;
        }},
       {"screen lost", [&] { backend->lost = true; }},
+      {"content shaken", [&] { RenderSystem::Current().SetContentOffset({3, 0}); }},
   };
   for (const auto& [what, change] : changes) {
     const int before = Presents();

@@ -28,6 +28,17 @@ TEST(Bidi, NumbersKeepTheirOrderInsideRightToLeftText) {
   EXPECT_EQ(bidi.Level(5), 2);
 }
 
+TEST(Bidi, AnAmountAloneInARightToLeftParagraphReadsAsWritten) {
+  for (const char* amount : {"$5/$50", "12/17", "€1.38 / €2", "١٢/١٧", "-3"}) {
+    EXPECT_EQ(Visual(amount, BaseDirection::RightToLeft), amount);
+    EXPECT_TRUE(BidiParagraph(DecodeUtf8(amount), BaseDirection::RightToLeft).RightToLeft()) << "still aligned as Arabic";
+  }
+  // With a word, the paragraph reorders as usual, and an amount after Arabic words keeps its sign.
+  EXPECT_EQ(Visual("$5 فقط", BaseDirection::RightToLeft), "طقف $5");
+  EXPECT_EQ(Visual("لتسحب $10!", BaseDirection::RightToLeft), "!$10 بحستل");
+  EXPECT_EQ(Visual("خصم 15% اليوم", BaseDirection::RightToLeft), "مويلا 15% مصخ");
+}
+
 TEST(Bidi, MixedRunsReorderByTheParagraphsDirection) {
   // English with an Arabic phrase: the phrase reads right to left in place.
   EXPECT_EQ(Visual("Level مستوى جديد 12", BaseDirection::Auto), "Level 12 ديدج ىوتسم");

@@ -11,16 +11,7 @@ using namespace engine::ui;
 
 namespace {
 
-class LayoutTest : public UiTest {
- protected:
-  UiRect Bounds(const Node& node) { return UiLayout::Find(node)->CanvasBounds(); }
-  static void ExpectRect(const UiRect& got, const UiRect& want) {
-    EXPECT_NEAR(got.min.x, want.min.x, 1e-3f);
-    EXPECT_NEAR(got.min.y, want.min.y, 1e-3f);
-    EXPECT_NEAR(got.max.x, want.max.x, 1e-3f);
-    EXPECT_NEAR(got.max.y, want.max.y, 1e-3f);
-  }
-};
+class LayoutTest : public UiTest {};
 
 TEST_F(LayoutTest, AnchorsPivotPositionAndSizeInTheParentsRectangle) {
   struct Case {

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,15 @@ class UiTest : public ::testing::Test {
     rect.anchoredPosition = at;
     rect.sizeDelta = size;
     return node;
+  }
+
+  // A node's screen-aligned bounds in canvas units, and a check of them.
+  static engine::ui::UiRect Bounds(const engine::Node& node) { return engine::ui::UiLayout::Find(node)->CanvasBounds(); }
+  static void ExpectRect(const engine::ui::UiRect& got, const engine::ui::UiRect& want) {
+    EXPECT_NEAR(got.min.x, want.min.x, 1e-3f);
+    EXPECT_NEAR(got.min.y, want.min.y, 1e-3f);
+    EXPECT_NEAR(got.max.x, want.max.x, 1e-3f);
+    EXPECT_NEAR(got.max.y, want.max.y, 1e-3f);
   }
 
   // A canvas point as a screen point (half scale).

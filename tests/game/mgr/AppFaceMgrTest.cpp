@@ -3,6 +3,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/AdRecord.h"
 #include "game/core/GamePrefs.h"
 #include "game/mgr/AppFaceMgr.h"
 #include "game/mgr/GameSetup.h"
@@ -13,7 +14,10 @@
 #include "packages/common/language/LanguageMgr.h"
 #include "packages/common/audio/TBL_Audio.h"
 #include "packages/exchange/AppFace.h"
+#include "host/RecordingHost.h"
+#include "packages/platform/AdMgr.h"
 #include "packages/platform/AppFace.h"
+#include "packages/platform/GameToPlatform.h"
 #include "packages/resframe/ResMgr.h"
 #include "tests/support/LocalServer.h"
 
@@ -51,13 +55,33 @@ TEST_F(AppFaceMgrTest, BalancesWrittenThroughTheExchangeAreTheSavedProgress) {
   EXPECT_EQ(Exchange::AppFace::Self().cashValue, 0.f) << "the holder's own value is left alone";
 }
 
-TEST_F(AppFaceMgrTest, RoutesWithoutTheirManagerYetAnswerAsTheDefaultsDo) {
+// Ads go to the ad manager (the interstitial with the current level), vibration, analytics and the
+// country to the host; a rewarded ad pays only once the host confirms it.
+TEST_F(AppFaceMgrTest, RoutesReachTheAdManagerAndTheHost) {
+  host::RecordingHost& recording = host::RecordingHost::Install(engine.GetApp(), MarlPlatform::GameToPlatform::kHostClass);
+  recording.Answer("IsReadyRewardedAd", true);
+  recording.Answer("PlayInterstitialAd", true);
+  recording.Answer("GetCountryCode", std::string("DE"));
+  GamePrefs::Instance().SetCurLevel(7);
   AppFaceMgr& face = AppFaceMgr::Instance();
-  bool granted = false;
-  EXPECT_TRUE(face.PlayRewardedAd(MarlPlatform::AdRewardedType::Withdraw, [&](bool ok) { granted = ok; }));
-  EXPECT_TRUE(granted);
+  int granted = 0;
+  EXPECT_TRUE(face.PlayRewardedAd(MarlPlatform::AdRewardedType::Withdraw, [&](bool ok) { granted += ok; }));
+  EXPECT_EQ(granted, 0) << "nothing is paid before the host confirms";
+  MarlPlatform::AdMgr::Instance().RewardAdSuccess();
+  EXPECT_EQ(granted, 1);
   EXPECT_TRUE(face.PlayInterstitialAd(MarlPlatform::AdInterstitialType::Restart));
-  EXPECT_EQ(face.GetCountryCode(), "US");
+  face.Vibrate(150);
+  face.Log_Upload("Level", "7");
+  face.LogOnly_Upload("Tutorial");
+  EXPECT_EQ(face.GetCountryCode(), "DE");
+  EXPECT_EQ(Exchange::AppFace::Instance().GetCountryCode(), "DE");
+  EXPECT_EQ(recording.Calls(),
+            (std::vector<std::string>{"IsReadyRewardedAd", "PlayRewardedAd:Withdraw", "Log_Upload:rewarded_show_Withdraw",
+                                      "PlayInterstitialAd:Restart", "Log_Upload:inter_show_Restart", "Vibrate:150",
+                                      "Log_Upload:Level_7", "LogOnly_Upload:Tutorial", "GetCountryCode"}));
+  std::vector<std::string> ads;
+  for (const auto& entry : AdRecord::Instance().Entries()) ads.push_back(entry.request + "=" + (entry.answer && *entry.answer ? "yes" : "?"));
+  EXPECT_EQ(ads, (std::vector<std::string>{"Rewarded:Withdraw=yes", "Interstitial:Restart=yes"}));
 }
 
 TEST_F(AppFaceMgrTest, ResourcesGoThroughTheLoaderInItsMode) {

@@ -4,12 +4,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Image.h"
+#include "game/core/AF_Earn.h"
 #include "game/core/GameModel.h"
 #include "game/mgr/GameSetup.h"
 #include "game/ui/UILoad.h"
 #include "packages/common/widgets/UITextPro.h"
 #include "packages/resframe/UIMgr.h"
 #include "tests/support/FailOnEscapes.h"
+#include "tests/support/GameHost.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +82,10 @@ TEST(LoadViewCurveTest, TheBarFillsOnItsCurveAndTheSignalsOnlySpeedItWhenTheAppO
     EXPECT_GE(frame, c.firstFull) << c.name;
     EXPECT_LE(frame, c.lastFull) << c.name;
     EXPECT_FALSE(view.IsLoadEnd()) << c.name << ": the entry step waits for the next frame";
-    engine::LogCapture log;
+    EXPECT_EQ(testsupport::GameHost().Count("EnterGame"), 0) << c.name;
     fresh.Frame();
     EXPECT_TRUE(view.IsLoadEnd()) << c.name;
-    EXPECT_TRUE(log.Contains("LoadGameScene")) << c.name;
+    EXPECT_EQ(testsupport::GameHost().Count("EnterGame"), 1) << c.name;
   }
 }
 
@@ -99,7 +101,7 @@ TEST_F(LoadViewTest, AVeryLongFrameShowsAHundredPercentAndEntersOnTheNext) {
 }
 
 TEST_F(LoadViewTest, AnAttributionKnownFromAnEarlierRunIsHeardAtShow) {
-  engine.GetApp().Service<engine::SaveStore>().SetInt(UILoad::kAttributionKey, 1);
+  engine.GetApp().Service<engine::SaveStore>().SetInt(AF_Earn::kSwitchKey, 1);
   engine::LogCapture log;
   OpenLoadScene();
   EXPECT_TRUE(log.Contains("GetAF"));
@@ -107,7 +109,6 @@ TEST_F(LoadViewTest, AnAttributionKnownFromAnEarlierRunIsHeardAtShow) {
 
 TEST_F(LoadViewTest, TheViewEntersTheGameWithTheFadeAndClosesBehindIt) {
   OpenLoadScene();
-  engine::LogCapture log;
   engine.Frames(242);
   ASSERT_TRUE(View().IsLoadEnd());
   // Heard after the bar is full, the time signal asks again; the fade runs only once.
@@ -116,9 +117,9 @@ TEST_F(LoadViewTest, TheViewEntersTheGameWithTheFadeAndClosesBehindIt) {
   engine.Frames(60);
   EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Game");
   EXPECT_FALSE(View().IsShow());
-  int entries = 0;
-  for (const auto& line : log.Lines()) entries += line.text == "LoadGameScene";
-  EXPECT_EQ(entries, 2);
+  EXPECT_EQ(testsupport::GameHost().Calls(),
+            (std::vector<std::string>{"GetCountryCode", "EnterApp", "EnterGame", "EnterGame", "GameInitEnd"}))
+      << "the currency table's country at start-up, then the entry twice and the game's start once";
   // Closed, it no longer listens.
   const float acc = View().Acc1();
   Raise(GameModelEvent::Ready_OpenAd);

@@ -15,7 +15,10 @@
 #include "packages/common/time/TimeMgr.h"
 #include "packages/common/util/Utils.h"
 #include "packages/platform/AB_Interstitial.h"
+#include "host/RecordingHost.h"
+#include "packages/common/audio/AudioMgr.h"
 #include "tests/support/FailOnEscapes.h"
+#include "tests/support/GameHost.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/TempDir.h"
 
@@ -98,6 +101,30 @@ TEST_F(StartupTest, TheGameSceneStartsTheLoopedMusicOnceAndReloadsLeaveItPlaying
   EXPECT_EQ(audio::AudioSystem::Find()->NowPlaying().size(), 1u);
   EXPECT_EQ(engine.Graph().FindRoot("AudioMgr")->GetComponent<audio::AudioSource>(), music)
       << "the music plays on across the reload, on its one player";
+}
+
+// The host hears EnterApp as the loading scene starts, EnterGame when the bar is full and
+// GameInitEnd once a process, however often the game scene reloads; after EnterApp no debug line
+// is written (a win's vibration still reaches the host).
+TEST_F(StartupTest, TheHostHearsTheStartOnceAndDebugLinesStopAfterEnterApp) {
+  engine::LogCapture log;
+  engine.Scenes().LoadScene("Load");
+  engine.Frames(2);
+  engine::LogCapture after;
+  Common::AudioMgr::Vibrate(150);
+  engine.Frames(300);
+  for (int i = 0; i < 3; ++i) {
+    engine.Scenes().LoadScene("Game");
+    engine.Frames(2);
+  }
+  host::RecordingHost& recording = testsupport::GameHost();
+  EXPECT_EQ(recording.Count("EnterApp"), 1);
+  EXPECT_EQ(recording.Count("EnterGame"), 1);
+  EXPECT_EQ(recording.Count("GameInitEnd"), 1);
+  EXPECT_EQ(recording.Count("Vibrate:150"), 1);
+  EXPECT_TRUE(log.Contains("init")) << "written before EnterApp";
+  EXPECT_FALSE(log.Contains("Vibrate ")) << "switched off after EnterApp";
+  for (const auto& line : after.Lines()) EXPECT_NE(line.level, engine::LogLevel::Debug) << line.text;
 }
 
 TEST_F(StartupTest, InitLoadsThePacingOnceAndTheLoadingSceneStartsTheTimeSync) {

@@ -15,6 +15,8 @@
 #include "packages/common/widgets/UIText.h"
 #include "packages/resframe/UIMgr.h"
 
+#include "tests/support/GameHost.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -26,7 +28,11 @@ using MarlResFrame::UI::UIMgr;
 
 class HudTest : public puzzle_test::PuzzleFixture {
  protected:
-  void SetUp() override { GameMgr::Init(false); }  // plugs the game into the facades, as the loading scene does
+  // Plugs the game into the facades, as the loading scene does; the host has a rewarded ad ready.
+  void SetUp() override {
+    GameMgr::Init(false);
+    testsupport::GameHost().Answer("IsReadyRewardedAd", true);
+  }
 
   UIGame& Hud() { return UIMgr::GetUI<UIGame>(); }
   bool Shown(const char* path) {
@@ -62,6 +68,11 @@ TEST_F(HudTest, FiveFreeUndosABoardThenEachUndoAsksForARewardedAd) {
       EXPECT_EQ(Text("Root/Bottom/WithdrawBt/Count"), std::to_string(left));
     }
     EXPECT_EQ(Requests("Rewarded:Withdraw"), press == 6 ? 1 : 0) << "press " << press;
+    if (press == 6) {
+      EXPECT_EQ(UnitsOf(0), (std::vector<int>{0, 0})) << "nothing is undone before the host pays";
+      testsupport::SendToGame("RewardAdSuccess", "Withdraw");
+      engine_.Frame();
+    }
     EXPECT_EQ(UnitsOf(0), (std::vector<int>{0, 0, 1})) << "the granted ad undoes too, press " << press;
   }
   // A new board gives five free undos again.
