@@ -60,10 +60,15 @@ class DecantProgram {
   DecantProgram& operator=(const DecantProgram&) = delete;
 
   const std::filesystem::path& Dir() const { return dir_; }
-  // The next dump line; empty once the program has ended.
+  // The next dump line, however long; empty once the program has ended.
   std::string ReadLine() {
+    std::string line;
     char buffer[65536];
-    return out_ && fgets(buffer, sizeof buffer, out_) ? buffer : "";
+    while (out_ && fgets(buffer, sizeof buffer, out_)) {
+      line += buffer;
+      if (line.back() == '\n') break;
+    }
+    return line;
   }
   // User and system time of the process so far, in seconds.
   double CpuSeconds() const {
