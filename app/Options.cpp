@@ -7,7 +7,7 @@
 
 const char* const kUsage =
     "usage: decant [--headless] [--script FILE|-] [--size WxH] [--data-dir DIR] [--assets DIR] [--seed N] [--levels FILE] [--mute] [--renderer R]\n"
-    "              [--load-mode NAME] [--verbose] [--view NAME] [--version]\n"
+    "              [--load-mode NAME] [--verbose] [--view NAME] [--dev-panel] [--version]\n"
     "  --headless       no window: a fixed 1/60 s per frame, as fast as possible (needs --script)\n"
     "  --script FILE    run the commands in FILE ('-': standard input), then quit\n"
     "  --size WxH       the window or screen size in pixels (default 540x960)\n"
@@ -22,6 +22,8 @@ const char* const kUsage =
 
     "  --verbose        write debug lines to standard error too (errors are always written)\n"
     "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n"
+    "  --dev-panel      open the developer panel at start (F12 opens and closes it); the developer\n"
+    "                   keys A, D and Q act only in a run where the panel is or was open\n"
     "  --version        print the version and quit\n";
 
 namespace {
@@ -60,6 +62,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       options.mute = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
+    } else if (arg == "--dev-panel") {
+      options.devPanel = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {

@@ -21,6 +21,7 @@ struct Options {
   engine::render::WindowRenderer renderer = engine::render::WindowRenderer::Auto;
   bool verbose = false;          // debug lines on standard error too
   std::string view;              // a developer view to open at start
+  bool devPanel = false;         // the developer panel open at start, with the developer keys
   bool help = false;
   bool version = false;
 };

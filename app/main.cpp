@@ -18,6 +18,7 @@
 #include "game/mgr/GameContent.h"
 #include "game/mgr/GameSetup.h"
 #include "game/mgr/StartScene.h"
+#include "game/ui/UITest.h"
 #include "packages/resframe/UIMgr.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/LevelMgr.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
   // A key or IV of the encrypted preferences in the wrong form is named, never shown.
   if (!Common::SecretCipher::FromSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
   engine.Scenes().LoadScene(Game::StartScene());
+  if (options->devPanel) MarlResFrame::UI::UIMgr::OpenUI<GameUI::UITest>();
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))
     return Fail(kUsageError, "--view: no developer view is named \"" + options->view + "\"");
 

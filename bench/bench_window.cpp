@@ -121,11 +121,12 @@ void BM_FourPoursCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_FourPoursCpu)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Levels 1 to 5 (the developer key D moves on), each with its own background and bottle look.
+// Levels 1 to 5 (the developer key D moves on, once F12 has opened and closed the developer
+// panel), each with its own background and bottle look.
 void BM_FiveLevelsPeakMemory(benchmark::State& state) {
   if (!NeedsDisplay(state)) return;
   for (auto _ : state) {
-    std::string script = std::string(kToBoard);
+    std::string script = std::string(kToBoard) + "key F12\nframes 1\nkey F12\nframes 1\n";
     for (int level = 2; level <= 5; ++level) script += "key D\nwait 1.5\n";
     bench::DecantProgram game(script + "dump\nwait 1\n");
     if (game.ReadLine().find("\"level\":5") == std::string::npos) {

@@ -36,6 +36,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     case SDLK_AC_BACK: return Key::Back;
+    case SDLK_F12: return Key::F12;
     default: return std::nullopt;
   }
 }

@@ -45,7 +45,7 @@ void BuiltinCommands::Add(ScriptRegistry& registry) {
   registry.AddCommand("key NAME", [](const ScriptArgs& args) -> ScriptRegistry::Action {
     args.Expect(1);
     const auto key = KeyFromName(args.Text(0));
-    if (!key) throw ScriptError("unknown key \"" + args.Text(0) + "\" (A-Z, Escape, Space)");
+    if (!key) throw ScriptError("unknown key \"" + args.Text(0) + "\" (A-Z, Escape, Space, Return, Back, F12, ...)");
     return [k = *key](ScriptContext& ctx) { ctx.PressKey(k); };
   });
   registry.AddCommand("resize W H", [](const ScriptArgs& args) -> ScriptRegistry::Action {

@@ -15,6 +15,7 @@
 #include "game/ui/UINetError.h"
 #include "game/ui/UISample.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UITest.h"
 #include "game/ui/UIStep.h"
 #include "game/ui/UIWin.h"
 #include "game/water/GameControl.h"
@@ -56,6 +57,9 @@ void Setup(engine::Engine& engine) {
   MarlResFrame::UI::AddUIScript(engine.Scripts());
   MarlResFrame::AddUpdateScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UISample>();
+  // The developer's way in: no screen of the game opens the panel.
+  MarlResFrame::UI::UIMgr::RegisterView<GameUI::UITest>();
+  MarlResFrame::UI::UIMgr::SetViewKey<GameUI::UITest>(engine::Key::F12);
   GameUI::AddRewardScript(engine.Scripts());
   MarlResFrame::UI::UIMgr::RegisterView<GameUI::UIWin>();
   MarlResFrame::UI::UIMgr::RegisterView<UIStep>();

@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "game/core/DeveloperPanel.h"
 #include "game/core/GamePrefs.h"
 #include "game/water/BoardHud.h"
 #include "game/water/BoardLayout.h"
@@ -229,6 +230,12 @@ void GameControl::ShowLine(engine::render::LineRenderer& line, Vec3 from, Vec3 t
 
 void GameControl::Update() {
   engine::Input& input = engine::Input::Current();
+  if (DeveloperPanel::Enabled()) DeveloperKeys(input);
+  if (input.PointerDown()) TapScreen(input.PointerPosition());
+  FitBackground();
+}
+
+void GameControl::DeveloperKeys(const engine::Input& input) {
   GamePrefs& prefs = GamePrefs::Instance();
   if (input.KeyDown(engine::Key::A)) {
     prefs.SetCurLevel(prefs.CurLevel() - 1);  // never below 1
@@ -239,8 +246,6 @@ void GameControl::Update() {
     Restart();
   }
   if (input.KeyDown(engine::Key::Q)) AddBottle();
-  if (input.PointerDown()) TapScreen(input.PointerPosition());
-  FitBackground();
 }
 
 void GameControl::TapScreen(engine::Vec2 screen) {

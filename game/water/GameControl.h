@@ -15,6 +15,7 @@
 
 namespace engine {
 class ComponentRegistry;
+class Input;
 class Template;
 namespace render {
 class LineRenderer;
@@ -99,6 +100,8 @@ class GameControl : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // A, D and Q: the level back or on, one more bottle; only where the developer panel is enabled.
+  void DeveloperKeys(const engine::Input& input);
   BottleItem* CreateBottle(const std::vector<int>& units);
   void RefreshBottlePos();
   void FitBackground();

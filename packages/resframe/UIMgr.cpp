@@ -16,7 +16,12 @@ namespace {
 
 struct ViewOpeners {
   std::map<std::string, std::function<UIBase*()>, std::less<>> byName;
+  std::vector<std::pair<engine::Key, std::string>> keys;
 };
+
+ViewOpeners& Views() {
+  return engine::LazyInstance<ViewOpeners>::Get([] { return new ViewOpeners(); });
+}
 
 template <typename List>
 auto FindEntry(List& list, std::string_view name) {
@@ -41,8 +46,18 @@ UIMgr& UIMgr::Instance() {
   return *instance_;
 }
 
-std::map<std::string, std::function<UIBase*()>, std::less<>>& UIMgr::Openers() {
-  return engine::LazyInstance<ViewOpeners>::Get([] { return new ViewOpeners(); }).byName;
+std::map<std::string, std::function<UIBase*()>, std::less<>>& UIMgr::Openers() { return Views().byName; }
+
+std::vector<std::pair<engine::Key, std::string>>& UIMgr::ViewKeys() { return Views().keys; }
+
+void UIMgr::ToggleKeyedViews(const engine::Input& input) {
+  for (const auto& [key, name] : ViewKeys()) {
+    if (!input.KeyDown(key)) continue;
+    if (UIBase* view = FindView(name); view && view->IsShow())
+      view->Close();
+    else
+      OpenUI(name);
+  }
 }
 
 UIBase* UIMgr::OpenUI(std::string_view name) {
@@ -168,6 +183,7 @@ void UIMgr::Update() {
   ReleaseDropped();
   const engine::Input& input = engine::Input::Current();
   if (input.KeyDown(engine::Key::Escape) || input.KeyDown(engine::Key::Back)) Back();
+  ToggleKeyedViews(input);
   for (const auto& [name, view] : std::vector(m_AllUIDict))
     if (view->IsShow() && view->IsUpdate()) view->OnUpdate();
 }

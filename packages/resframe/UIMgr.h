@@ -7,6 +7,7 @@
 // removes itself. A view destroyed is released on the next frame.
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/input/Key.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiRect.h"
 #include "packages/common/table/SimpleClassName.h"
@@ -21,6 +22,9 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Input;
+}
 namespace engine::render {
 class Camera;
 }
@@ -75,6 +79,11 @@ class UIMgr : public engine::Component {
   static void RegisterView() {
     Openers()[Common::SimpleClassName<T>()] = [] { return static_cast<UIBase*>(&OpenUI<T>()); };
   }
+  // A developer's key for a registered view: it opens the view, or closes it when it is shown.
+  template <typename T>
+  static void SetViewKey(engine::Key key) {
+    ViewKeys().emplace_back(key, Common::SimpleClassName<T>());
+  }
   // Opens the registered view named `name`; null when no such view is registered.
   static UIBase* OpenUI(std::string_view name);
   static std::vector<std::string> RegisteredViews();
@@ -112,6 +121,9 @@ class UIMgr : public engine::Component {
   // Releases the views that no registry holds any more.
   void ReleaseDropped();
   static std::map<std::string, std::function<UIBase*()>, std::less<>>& Openers();
+  static std::vector<std::pair<engine::Key, std::string>>& ViewKeys();
+  // Opens or closes the views whose keys went down this frame.
+  void ToggleKeyedViews(const engine::Input& input);
 
   static inline UIMgr* instance_ = nullptr;
   // In the order the views were registered, as the per-frame pass and the language pass walk them.

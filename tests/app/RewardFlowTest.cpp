@@ -54,14 +54,16 @@ TEST_F(DecantTest, FastInputsNeverShowABoardWithoutItsBottles) {
     const char* name;
     std::string script;
   };
+  // F12 opens the developer panel, which enables the developer keys, and closes it again.
+  const std::string started = std::string(kStarted) + "key F12\nframes 1\nkey F12\nframes 1\n";
   std::string keys;
   for (int i = 0; i < 20; ++i) keys += "key D\nframes 1\ndump\n";
   std::string both;
   for (int i = 0; i < 10; ++i) both += "key D\nframes 1\ndump\nkey A\ndump\nframes 1\ndump\n";
   const std::vector<Case> cases = {
-      {"key D twenty times, a frame apart", kStarted + keys},
-      {"keys D and A in turn", kStarted + both},
-      {"a claim and a dump at once", std::string(kStarted) + kWinLevelOne + "claim\ndump\nkey D\nframes 1\ndump\n"},
+      {"key D twenty times, a frame apart", started + keys},
+      {"keys D and A in turn", started + both},
+      {"a claim and a dump at once", started + kWinLevelOne + "claim\ndump\nkey D\nframes 1\ndump\n"},
   };
   for (const Case& c : cases) {
     Outcome run = Decant(c.script);

@@ -20,8 +20,10 @@ namespace {
 using testsupport::ChildOptions;
 using testsupport::ChildProcess;
 
-// Four times the developer key for the next level: a save at level 5.
-constexpr const char* kToLevelFive = "frames 320\nkey D\nframes 1\nkey D\nframes 1\nkey D\nframes 1\nkey D\nframes 1\ndump\n";
+// Four times the developer key for the next level (F12 first: the developer panel enables it): a
+// save at level 5.
+constexpr const char* kToLevelFive =
+    "frames 320\nkey F12\nframes 1\nkey D\nframes 1\nkey D\nframes 1\nkey D\nframes 1\nkey D\nframes 1\ndump\n";
 constexpr const char* kShowLevel = "frames 320\ndump\n";
 
 // Every file of a folder with its bytes.
@@ -228,7 +230,7 @@ TEST_F(SaveFolderTest, ASecondProgramOnAFolderInUseStopsWithStatusOneAndTheFirst
   ExpectOneMessageNaming(second, data.string(), "is in use by another decant");
   ExpectUnchanged(before, data, false);  // the first program's own log and index may be there
 
-  first.Write("frames 320\nkey D\nframes 1\ndump\n");
+  first.Write("frames 320\nkey F12\nframes 1\nkey D\nframes 1\ndump\n");
   ChildProcess::Result played = first.Wait();
   EXPECT_EQ(played.status, 0) << played.err.substr(played.err.size() > 2000 ? played.err.size() - 2000 : 0);
   EXPECT_EQ(Level(played), 6);
@@ -240,7 +242,7 @@ TEST_F(SaveFolderTest, ASecondProgramOnAFolderInUseStopsWithStatusOneAndTheFirst
 // saved, and what could not be written is reported at the end.
 TEST_F(SaveFolderTest, ADiskThatFillsInPlayIsLoggedOnceAndKeepsWhatWasSaved) {
   MakeSaveAtLevelFive();
-  std::string script = "frames 320\n";
+  std::string script = "frames 320\nkey F12\nframes 1\n";
   for (int i = 0; i < 20; ++i) script += "key D\nframes 1\n";
   ChildProcess::Result run = Run(script + "dump\n", ChildOptions{.fileSizeLimit = 32768});
   ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);

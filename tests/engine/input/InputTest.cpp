@@ -37,6 +37,7 @@ TEST_F(InputTest, PressIsDownForOneFrameHeldUntilRelease) {
 TEST_F(InputTest, KeysGoDownForOneFrame) {
   ASSERT_EQ(KeyFromName("escape"), Key::Escape);
   ASSERT_EQ(KeyFromName("q"), Key::Q);
+  ASSERT_EQ(KeyFromName("F12"), Key::F12);
   EXPECT_EQ(KeyFromName("F1"), std::nullopt);
   input.QueueKeyDown(Key::Space);
   engine.Frame();

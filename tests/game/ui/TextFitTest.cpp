@@ -47,7 +47,7 @@ const std::vector<Written> kWritten = {
 
 struct Label {
   engine::ui::Text* text = nullptr;
-  std::vector<std::string> keys;
+  std::vector<std::string> keys;  // none: the template's own text
 };
 
 bool IsCjk(int language) { return language == 2 || language == 3 || language == 11; }
@@ -76,16 +76,24 @@ class TextFitTest : public ::testing::Test {
       if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
     return names;
   }
-  // The labels of view `name` the language reaches, made from its template on the ground layer.
+  // The labels of view `name` the language reaches, made from its template on the ground layer,
+  // and those whose text the template fixes, checked as they stand. The toolkit's sample sheet
+  // (UISample) packs its fixed demonstration texts tighter than a screen of the game does: only
+  // what the language reaches is checked there.
   static std::vector<Label> Labels(engine::Node& view, const std::string& name) {
     std::vector<Label> labels;
-    for (UIText* t : view.GetComponentsInChildren<UIText>())
-      if (!t->key.empty()) labels.push_back({t, {t->key}});
-    for (UITextPro* t : view.GetComponentsInChildren<UITextPro>())
-      if (!t->key.empty()) labels.push_back({t, {t->key}});
     for (const Written& w : kWritten)
       if (w.view == name)
         if (engine::Node* node = view.Find(w.path)) labels.push_back({node->GetComponent<engine::ui::Text>(), w.keys});
+    const auto add = [&](engine::ui::Text* text, const std::string& key) {
+      if (std::any_of(labels.begin(), labels.end(), [text](const Label& l) { return l.text == text; })) return;
+      if (!key.empty())
+        labels.push_back({text, {key}});
+      else if (!text->GetText().empty() && name != "UISample")
+        labels.push_back({text, {}});
+    };
+    for (UIText* t : view.GetComponentsInChildren<UIText>()) add(t, t->key);
+    for (UITextPro* t : view.GetComponentsInChildren<UITextPro>()) add(t, t->key);
     return labels;
   }
   // What the text of a label covers, in canvas units.
@@ -119,15 +127,16 @@ TEST_F(TextFitTest, EveryLabelFitsItsBoxAndKeepsClearInEveryLanguage) {
       if (g->GetNode().ActiveInHierarchy()) graphics.push_back(g);
     for (int language = 1; language <= 14; ++language) {
       engine::ui::Text::SetInterfaceLanguage(LanguageChoice::Tag(language));
-      std::size_t turns = 0;
+      std::size_t turns = 1;
       for (const Label& label : labels) turns = std::max(turns, label.keys.size());
       for (std::size_t turn = 0; turn < turns; ++turn) {
         // Every label shows its text before any is checked against its neighbours.
         for (const Label& label : labels)
-          label.text->SetText(Common::TextFormat::Format(
-              table.GetLanguage(label.keys[std::min(turn, label.keys.size() - 1)], language), {"12345"}));
+          if (!label.keys.empty())
+            label.text->SetText(Common::TextFormat::Format(
+                table.GetLanguage(label.keys[std::min(turn, label.keys.size() - 1)], language), {"12345"}));
         for (const Label& label : labels) {
-          const std::string& key = label.keys[std::min(turn, label.keys.size() - 1)];
+          const std::string key = label.keys.empty() ? "its own text" : label.keys[std::min(turn, label.keys.size() - 1)];
           const auto layout = label.text->Layout();
           const float s = engine::ui::UiLayout::ScaleAbove(label.text->GetNode());
           const std::string what = name + " " + label.text->GetNode().Path() + " (" + key + ") in " +

@@ -1,6 +1,7 @@
 #include "PuzzleFixture.h"
 
 #include "engine/render/TextureLibrary.h"
+#include "game/core/DeveloperPanel.h"
 #include "game/core/GamePrefs.h"
 #include "game/water/BoardLayout.h"
 
@@ -108,13 +109,30 @@ TEST_F(PuzzleFixture, AddingABottleToFiveMakesTwoRowsOfThree) {
   EXPECT_NEAR(Board()->CameraWidth(), 12.22f, 1e-4);
 }
 
-TEST_F(PuzzleFixture, TheKeyAOnLevelOneStaysOnLevelOneAndReloads) {
+// The developer keys skip levels and add bottles for free: a player's run ignores them; once the
+// developer panel is enabled they act (A on level 1 stays on level 1 and reloads).
+TEST_F(PuzzleFixture, TheDeveloperKeysActOnlyOnceTheDeveloperPanelIsEnabled) {
   StartBoard({{1, 2}, {2, 1}, {}});
-  int loads = engine_.Scenes().ActivationCount();
-  engine_.GetInput().QueueKeyDown(engine::Key::A);
-  engine_.Frames(3);
+  const int loads = engine_.Scenes().ActivationCount();
+  const auto press = [this](engine::Key key) {
+    engine_.GetInput().QueueKeyDown(key);
+    engine_.Frames(3);
+  };
+  for (engine::Key key : {engine::Key::A, engine::Key::D, engine::Key::Q}) press(key);
+  EXPECT_EQ(GamePrefs::Instance().CurLevel(), 1);
+  EXPECT_EQ(engine_.Scenes().ActivationCount(), loads);
+  EXPECT_EQ(Board()->bottleItems.size(), 3u);
+
+  DeveloperPanel::Enable();
+  press(engine::Key::Q);
+  EXPECT_EQ(Board()->bottleItems.size(), 4u);
+  press(engine::Key::A);
   EXPECT_EQ(GamePrefs::Instance().CurLevel(), 1);
   EXPECT_EQ(engine_.Scenes().ActivationCount(), loads + 1);
+  press(engine::Key::D);
+  EXPECT_EQ(GamePrefs::Instance().CurLevel(), 2);
+  EXPECT_EQ(engine_.Scenes().ActivationCount(), loads + 2);
+  EXPECT_EQ(Board()->bottleItems.size(), 3u) << "a reload drops the added bottle";
 }
 
 TEST_F(PuzzleFixture, WinningAdvancesTheLevelAndLoadsTheNext) {
