@@ -7,12 +7,13 @@
 // The prefix is fixed; the argument of the base's call is ignored.
 void GamePrefs::Init(const std::string&) { BaseGamePrefs::Init("Water"); }
 
-std::int32_t GamePrefs::CurLevel() {
+std::int32_t GamePrefs::CurLevel() const {
   const std::int32_t stored = GetInt("CurLevel", 1);
   const std::int32_t level = std::clamp(stored, 1, kMaxLevel);
   if (level != stored) {
     engine::Log::Error("the saved level {0} is outside 1 to {1}; it is repaired to {2}", stored, kMaxLevel, level);
-    SetInt("CurLevel", level);
+    // The save store changes, not this object, which holds nothing of its own.
+    const_cast<GamePrefs&>(*this).SetInt("CurLevel", level);
   }
   return level;
 }

@@ -13,7 +13,7 @@ class GamePrefs : public Common::BaseGamePrefs<GamePrefs> {
 
   // The level being played, from 1 to kMaxLevel. A stored level outside that range (a damaged or
   // hand-edited save) is repaired in the store at the read, with an error line.
-  std::int32_t CurLevel();
+  std::int32_t CurLevel() const;
   // Stores `value`, clamped to 1 .. kMaxLevel.
   void SetCurLevel(std::int32_t value);
 
