@@ -4,11 +4,9 @@
 // during four pours (measured over 10 s from /proc/PID/stat), and its peak resident memory (VmHWM)
 // through five levels and through ten levels won. Each runs `decant` with a script on its
 // standard input and a data folder of its own; without a display they are skipped.
-#include <benchmark/benchmark.h>
+#include "DecantProgram.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,81 +28,6 @@ constexpr const char* kFourPourLevel =
     R"([{"lv":1,"bottles":[{"colorIndexs":[0,0,0,1]},{"colorIndexs":[1,1,1,0]},{"colorIndexs":[2,2,2,3]},)"
     R"({"colorIndexs":[3,3,3,2]},{"colorIndexs":[]},{"colorIndexs":[]},{"colorIndexs":[]},{"colorIndexs":[]}]}])";
 
-// The program in a window of its own, fed a script, its dump lines read back.
-class Program {
- public:
-  explicit Program(const std::string& script, const std::vector<std::string>& extra = {}) {
-    char pattern[] = "/tmp/decant-bench-XXXXXX";
-    if (mkdtemp(pattern)) dir_ = pattern;
-    std::vector<std::string> args{DECANT_BINARY, "--data-dir", (dir_ / "data").string(), "--script", "-"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], STDIN_FILENO);
-      dup2(out[1], STDOUT_FILENO);
-      (void)!freopen("/dev/null", "w", stderr);
-      close(in[1]);
-      close(out[0]);
-      unsetenv("SDL_VIDEODRIVER");
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    (void)!write(in[1], script.data(), script.size());
-    close(in[1]);
-    out_ = fdopen(out[0], "r");
-  }
-  ~Program() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (out_) fclose(out_);
-    std::error_code error;
-    if (!dir_.empty()) fs::remove_all(dir_, error);
-  }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  const fs::path& Dir() const { return dir_; }
-  // The next dump line; empty once the program has ended.
-  std::string ReadLine() {
-    char buffer[65536];
-    return out_ && fgets(buffer, sizeof buffer, out_) ? buffer : "";
-  }
-  // User and system time of the process so far, in seconds.
-  double CpuSeconds() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-      if (i == 14) utime = std::stoll(field);
-      if (i == 15) stime = std::stoll(field);
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  }
-  // VmHWM in megabytes (2^20 bytes).
-  double PeakResidentMb() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    for (std::string line; std::getline(status, line);)
-      if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-    return 0;
-  }
-
- private:
-  fs::path dir_;
-  pid_t pid_ = -1;
-  FILE* out_ = nullptr;
-};
-
 bool NeedsDisplay(benchmark::State& state) {
   if (std::getenv("DISPLAY")) return true;
   state.SkipWithError("needs a display: run under Xvfb (Xvfb :99 & DISPLAY=:99 bench_window)");
@@ -117,7 +40,7 @@ void BM_StartToFirstWindowFrame(benchmark::State& state) {
   if (!NeedsDisplay(state)) return;
   for (auto _ : state) {
     const auto start = Clock::now();
-    Program game("frames 1\ndump\nquit\n");
+    bench::DecantProgram game("frames 1\ndump\nquit\n");
     if (game.ReadLine().empty()) {
       state.SkipWithError("the program printed nothing");
       return;
@@ -132,7 +55,7 @@ double SecondsToView(const std::string& view, int frames) {
   std::string script;
   for (int i = 0; i < frames; ++i) script += "frames 1\ndump\n";
   const auto start = Clock::now();
-  Program game(script);
+  bench::DecantProgram game(script);
   const std::string shown = "\"" + view + "\"";
   for (std::string line = game.ReadLine(); !line.empty(); line = game.ReadLine()) {
     const auto views = line.find("\"views\":[");
@@ -167,7 +90,7 @@ void CpuShare(benchmark::State& state, const std::string& script, double seconds
   for (auto _ : state) {
     const fs::path levels = fs::temp_directory_path() / "decant-bench-four-pours.json";
     std::ofstream(levels) << kFourPourLevel;
-    Program game(script, fourPourLevel ? std::vector<std::string>{"--levels", levels.string()} : std::vector<std::string>{});
+    bench::DecantProgram game(script, fourPourLevel ? std::vector<std::string>{"--levels", levels.string()} : std::vector<std::string>{});
     if (game.ReadLine().empty()) {
       state.SkipWithError("the program printed nothing");
       return;
@@ -205,7 +128,7 @@ void BM_FiveLevelsPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::string script = std::string(kToBoard) + "key F12\nframes 1\nkey F12\nframes 1\n";
     for (int level = 2; level <= 5; ++level) script += "key D\nwait 1.5\n";
-    Program game(script + "dump\nwait 1\n");
+    bench::DecantProgram game(script + "dump\nwait 1\n");
     if (game.ReadLine().find("\"level\":5") == std::string::npos) {
       state.SkipWithError("the program did not reach level 5");
       return;
@@ -226,17 +149,8 @@ BENCHMARK(BM_StartToFirstBoardWithHudFrame)->UseManualTime()->Unit(benchmark::kM
 void BM_TenLevelsWonPeakMemory(benchmark::State& state) {
   if (!NeedsDisplay(state)) return;
   for (auto _ : state) {
-    // Bottle 0 holds one unit of the colour that bottle 1 lacks to be full; bottle 2 is full.
-    std::ostringstream levels;
-    levels << "[";
-    for (int lv = 1; lv <= 10; ++lv) {
-      const int c = lv % 12, d = (lv + 1) % 12;
-      levels << (lv > 1 ? "," : "") << R"({"lv":)" << lv << R"(,"bottles":[{"colorIndexs":[)" << c << R"(]},{"colorIndexs":[)"
-             << c << "," << c << "," << c << R"(]},{"colorIndexs":[)" << d << "," << d << "," << d << "," << d << "]}]}";
-    }
-    levels << "]";
     const fs::path file = fs::temp_directory_path() / "decant-bench-ten-levels.json";
-    std::ofstream(file) << levels.str();
+    std::ofstream(file) << bench::OnePourLevels(10);
     // The desktop host plays the claims' stand-in ads in no time: the run measures the levels.
     std::string script = std::string("host-set ad.seconds 0\n") + kToBoard;
     // Each win waits behind the win popup until its claim button is tapped. Each pour also
@@ -247,7 +161,7 @@ void BM_TenLevelsWonPeakMemory(benchmark::State& state) {
       if (lv % 3 == 1 && lv > 1) script += "tap-node UIStep/Root/AdBt\nwait 1.5\n";
       script += "tap-node UIWin/Root/AdBt\nwait 1.5\n";
     }
-    Program game(script + "dump\nwait 1\n", {"--levels", file.string()});
+    bench::DecantProgram game(script + "dump\nwait 1\n", {"--levels", file.string()});
     const std::string last = game.ReadLine();
     fs::remove(file);
     if (last.find("\"level\":11") == std::string::npos) {

@@ -20,6 +20,7 @@ RecordingHost* RecordingHost::Find() {
 }
 
 HostAnswer RecordingHost::Call(const std::string& method, const HostArgs& args, HostResult result) {
+  if (calls_.size() == kMaxCalls) calls_.pop_front();
   calls_.push_back(DescribeCall(method, args));
   if (behind_) return behind_->Call(method, args, result);
   if (auto failure = failures_.find(method); failure != failures_.end()) throw HostError(failure->second);

@@ -1,11 +1,14 @@
 #pragma once
 // A host object that writes down every call made to it, in order, as "Method" or "Method:arg"
-// (DescribeCall), and answers from the host behind it (the desktop host, in the program) or, with
+// (DescribeCall; the last kMaxCalls, so an evening of play does not grow the record without end),
+// and answers from the host behind it (the desktop host, in the program) or, with
 // none behind it, from the answers set per method (tests, and a game run without a host): false,
 // the empty text or nothing unless told otherwise. One per App, as a service; the script's dump
 // shows its record.
 #include "host/HostObject.h"
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +21,8 @@ namespace host {
 
 class RecordingHost : public HostObject {
  public:
+  static constexpr std::size_t kMaxCalls = 1000;
+
   explicit RecordingHost(HostObject* behind = nullptr) : behind_(behind) {}
 
   // Adds it to `app` (with the host classes) and makes it what `className`'s static
@@ -28,8 +33,8 @@ class RecordingHost : public HostObject {
 
   HostAnswer Call(const std::string& method, const HostArgs& args, HostResult result) override;
 
-  const std::vector<std::string>& Calls() const { return calls_; }
-  // How many calls named `method` were made.
+  std::vector<std::string> Calls() const { return {calls_.begin(), calls_.end()}; }
+  // How many of the calls kept are named `method`.
   int Count(const std::string& method) const;
 
   // With no host behind: what `method` answers from now on.
@@ -39,7 +44,7 @@ class RecordingHost : public HostObject {
 
  private:
   HostObject* behind_;
-  std::vector<std::string> calls_;
+  std::deque<std::string> calls_;
   std::map<std::string, HostAnswer> answers_;
   std::map<std::string, std::string> failures_;
 };

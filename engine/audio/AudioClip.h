@@ -2,8 +2,9 @@
 // A sound: either decoded, 16-bit stereo samples at the mixer's rate, so that playing it copies
 // nothing and converts nothing, or, for a long clip such as the music, its encoded bytes, which the
 // mixer's music stream decodes as it plays (a minute of music is 10 MB decoded, a few hundred KB
-// encoded). Clips are shared, immutable, and read from WAV, Ogg Vorbis or any other format SDL_mixer
-// reads, from memory (a bundle's entry) or from a file.
+// encoded). Clips are shared, immutable, and read from WAV or Ogg Vorbis, from memory (a bundle's
+// entry) or from a file. Reading one needs the bytes alone (ClipDecoder), never the sound device:
+// a clip reads the same before, while or after the device opens, or when it never does.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,18 +18,18 @@ class AudioClip {
  public:
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
+  // The largest sound file read.
+  static constexpr std::uint64_t kMaxFileBytes = 64 << 20;
 
+  // `samples` without a last, incomplete frame.
   AudioClip(std::string name, std::vector<std::int16_t> samples);
-  // Samples that `owner` holds (a decoder's buffer), used where they are.
-  AudioClip(std::string name, std::shared_ptr<const void> owner, std::span<const std::int16_t> samples);
   // A streamed clip of `length` seconds.
   AudioClip(std::string name, std::vector<std::uint8_t> encoded, double length);
 
   // Clips longer than this stream; shorter ones are decoded whole.
   static constexpr double kStreamSeconds = 10;
 
-  // Decoding needs the open audio device (the mixer converts to its own format). A clip that
-  // cannot be read or decoded is logged and gives nothing.
+  // A clip that cannot be read or decoded is logged and gives nothing.
   static std::shared_ptr<const AudioClip> FromMemory(std::string name, std::span<const std::uint8_t> bytes);
   // Streams the clip from `encoded` when it lasts longer than kStreamSeconds, else decodes it.
   static std::shared_ptr<const AudioClip> Open(std::string name, std::vector<std::uint8_t> encoded);
@@ -46,12 +47,8 @@ class AudioClip {
   double Length() const { return Streamed() ? length_ : static_cast<double>(Frames()) / kRate; }
 
  private:
-  // `samples` without a last, incomplete frame.
-  static std::span<const std::int16_t> WholeFrames(std::span<const std::int16_t> samples);
-
   std::string name_;
-  std::shared_ptr<const void> owner_;
-  std::span<const std::int16_t> samples_;
+  std::vector<std::int16_t> samples_;
   std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
   double length_ = 0;
 };

@@ -33,6 +33,8 @@ bool OpenDevice(const char* driver, int bufferFrames, std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  // No changes allowed: whatever the device takes, the mixer plays the one format clips are
+  // decoded to, and SDL converts for the device.
   if (Mix_OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, AudioClip::kChannels, bufferFrames, nullptr, 0) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -70,7 +72,7 @@ struct AudioSystem::Channel {
 };
 
 AudioSystem::AudioSystem(bool silent) : silent_(silent) {
-  Mix_Init(MIX_INIT_OGG);
+  Mix_Init(MIX_INIT_OGG);  // the music stream's decoder
   if (silent) Open();
 }
 

@@ -66,6 +66,7 @@ class AudioSystem {
 
   // The machine's device can take a tenth of a second to probe (more with no sound server), so it
   // opens at the first sound rather than before the first frame; the dummy driver opens at once.
+  // Clips never need it: they decode to the mixer's fixed format on their own (ClipDecoder).
   void Open();
 
   bool silent_ = false;

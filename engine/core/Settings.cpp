@@ -1,20 +1,23 @@
 #include "engine/core/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
 bool Settings::LoadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::stringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path.string());
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return false;
+  std::string error;
+  const std::optional<std::string> text = RegularFile::Read(path, kMaxFileBytes, error);
+  if (!text) {
+    Log::Error("settings file {0} {1}; using the built-in settings", path.string(), error);
+    return false;
+  }
+  return LoadText(*text, path.string());
 }
 
 bool Settings::LoadText(const std::string& json, const std::string& origin) {

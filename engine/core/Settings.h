@@ -2,6 +2,7 @@
 // Values the program would otherwise build in (keys, server addresses). Each layer registers the
 // keys it reads with their built-in values (the game at start-up); a settings file (a JSON object
 // of texts) or Set overrides them, whichever order they come in.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,8 +13,11 @@ class Settings {
  public:
   // The settings file's name in the data folder.
   static constexpr const char* kFileName = "settings.json";
+  // A settings file is a few keys: a larger one is no settings file.
+  static constexpr std::uint64_t kMaxFileBytes = 1 << 20;
 
-  // Missing file: defaults stay. Damaged file: a logged error and defaults stay.
+  // Missing file: defaults stay. Damaged file, or anything but a regular file of at most
+  // kMaxFileBytes: a logged error and defaults stay.
   bool LoadFile(const std::filesystem::path& path);
   bool LoadText(const std::string& json, const std::string& origin);
 

@@ -19,8 +19,8 @@ namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
-// A time-out setting in seconds; a value that is not a number above zero is reported and the
-// default serves.
+// A time-out setting in whole milliseconds for the web library, at most a day; a value that is
+// not a number of seconds above 0 is reported and the default serves.
 long TimeoutMs(const Settings& settings, const char* key, double fallback) {
   const std::string text = settings.Get(key);
   double seconds = fallback;
@@ -31,7 +31,9 @@ long TimeoutMs(const Settings& settings, const char* key, double fallback) {
       seconds = fallback;
     }
   }
-  return static_cast<long>(std::min(seconds * 1000.0, 24.0 * 3600 * 1000));
+  // Rounded up: a value below a millisecond would otherwise become 0, which the web library
+  // reads as no time-out at all.
+  return static_cast<long>(std::max(1.0, std::ceil(std::min(seconds * 1000.0, 24.0 * 3600 * 1000))));
 }
 
 }  // namespace
@@ -93,6 +95,8 @@ struct WebClient::Transfer {
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     Transfer& t = *static_cast<Transfer*>(user);
     const std::size_t n = size * count;
+    // curl hands the bytes over decoded, so a small compressed reply that inflates without end
+    // stops here too.
     if (t.OverLimit(t.received + static_cast<std::int64_t>(n))) return 0;  // curl ends it with a write error
     if (t.out) {
       if (std::fwrite(data, 1, n, t.out) != n) return 0;  // curl ends the transfer with a write error
@@ -157,8 +161,9 @@ std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, std::int64_t 
   return Start(std::move(transfer));
 }
 
-std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Form& form) {
+std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Form& form, std::int64_t maxBytes) {
   auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
+  transfer->limit = maxBytes;
   if (CURL* easy = transfer->easy) {
     std::string encoded;
     auto escape = [&](const std::string& text) {

@@ -4,7 +4,9 @@
 // finished request is marked done there and the routines waiting for it go on in the same
 // frame's routine phase. An HTTP error status is a failure. Every request has a connect and a
 // total time-out (settings "netConnectTimeout" and "netTimeout", in seconds); a download, which
-// may rightly take long, instead fails once no byte has arrived for "netTimeout" seconds.
+// may rightly take long, instead fails once no byte has arrived for "netTimeout" seconds. Every
+// reply read into memory has a cap on its bytes, counted as they arrive decoded (after gzip or
+// deflate): a transfer that passes it stops there and fails.
 #include "engine/net/WebRequest.h"
 
 #include <cstddef>
@@ -31,6 +33,8 @@ class WebClient {
   static constexpr const char* kTimeoutSetting = "netTimeout";
   static constexpr double kDefaultConnectTimeout = 10;
   static constexpr double kDefaultTimeout = 60;
+  // The cap of a reply read into memory whose caller names none.
+  static constexpr std::int64_t kDefaultMaxReply = 1 << 20;
 
   // The App's client, created on first use.
   static WebClient& Instance();
@@ -48,9 +52,10 @@ class WebClient {
     std::function<std::string(const std::filesystem::path& part)> vet;
   };
 
-  // `maxBytes` above 0: a reply longer than that, announced or arriving, fails and is not kept.
-  std::shared_ptr<WebRequest> Get(const std::string& url, std::int64_t maxBytes = 0);
-  std::shared_ptr<WebRequest> PostForm(const std::string& url, const Form& form);
+  // A reply longer than `maxBytes` (above 0), announced or arriving, fails and is not kept.
+  std::shared_ptr<WebRequest> Get(const std::string& url, std::int64_t maxBytes = kDefaultMaxReply);
+  std::shared_ptr<WebRequest> PostForm(const std::string& url, const Form& form,
+                                       std::int64_t maxBytes = kDefaultMaxReply);
   // Writes the body to `file` once it has arrived whole and passed the rules (through
   // "<file>.part", then renamed); a failed, cancelled or refused download leaves `file` as it was
   // and no part behind.

@@ -1,18 +1,13 @@
 #include "engine/resources/FileBytes.h"
 
-#include <fstream>
+#include "engine/core/RegularFile.h"
 
 namespace engine::resources {
 
-std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  Bytes bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
+std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes, std::string& error) {
+  std::optional<std::string> text = RegularFile::Read(path, maxBytes, error);
+  if (!text) return std::nullopt;
+  return Bytes(text->begin(), text->end());
 }
 
 }  // namespace engine::resources

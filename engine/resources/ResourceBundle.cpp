@@ -58,13 +58,19 @@ ResourceBundle::ResourceBundle(std::filesystem::path file, std::unique_ptr<Archi
 ResourceBundle::~ResourceBundle() = default;
 
 std::shared_ptr<ResourceBundle> ResourceBundle::Open(const std::filesystem::path& file, std::string& error) {
-  std::optional<Bytes> bytes = ReadFileBytes(file);
+  std::string reason;
+  std::optional<Bytes> bytes = ReadFileBytes(file, kMaxBundleSize, reason);
   if (!bytes) {
-    Fail(file, "the file cannot be read", error);
+    Fail(file, "the file " + reason, error);
     return nullptr;
   }
+  return FromBytes(file, std::move(*bytes), error);
+}
+
+std::shared_ptr<ResourceBundle> ResourceBundle::FromBytes(const std::filesystem::path& file, Bytes bytes,
+                                                          std::string& error) {
   auto archive = std::make_unique<Archive>();
-  archive->bytes = std::move(*bytes);
+  archive->bytes = std::move(bytes);
   if (archive->bytes.empty()) {
     Fail(file, "the file is empty", error);
     return nullptr;

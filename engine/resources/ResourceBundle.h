@@ -17,10 +17,15 @@ class ResourceBundle : public EntrySource {
  public:
   // Entries larger than this when inflated are refused, so a crafted archive cannot exhaust memory.
   static constexpr std::uint64_t kMaxEntrySize = 64ull << 20;
+  // The archive is read whole into memory; a file larger than this is no bundle of ours.
+  static constexpr std::uint64_t kMaxBundleSize = 256ull << 20;
 
   // The bundle in `file`, or null with the reason (also logged, naming the file) when the file
-  // cannot be read or is not a whole zip archive.
+  // is not a regular file, is larger than kMaxBundleSize, cannot be read or is not a whole zip
+  // archive.
   static std::shared_ptr<ResourceBundle> Open(const std::filesystem::path& file, std::string& error);
+  // The same from the archive's bytes; `file` names it in log lines.
+  static std::shared_ptr<ResourceBundle> FromBytes(const std::filesystem::path& file, Bytes bytes, std::string& error);
   ~ResourceBundle() override;
   ResourceBundle(const ResourceBundle&) = delete;
   ResourceBundle& operator=(const ResourceBundle&) = delete;

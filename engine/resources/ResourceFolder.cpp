@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/FileBytes.h"
+#include "engine/resources/ResourceBundle.h"
 #include "engine/scene/Assets.h"
 
 namespace engine::resources {
@@ -9,11 +10,17 @@ namespace engine::resources {
 ResourceFolder ResourceFolder::Packaged() { return ResourceFolder(Assets::Current().Path("resources")); }
 
 std::optional<Bytes> ResourceFolder::Read(const std::string& file) const {
+  // The same names as a bundle serves: none that climbs out of the folder.
+  if (!ResourceBundle::IsSafeEntryName(file)) {
+    Log::Error("resource \"{0}\" climbs out of its folder {1} and is not read", file, root_.string());
+    return std::nullopt;
+  }
   const std::filesystem::path path = root_ / file;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::optional<Bytes> bytes = ReadFileBytes(path);
-  if (!bytes) Log::Error("resource file {0} cannot be read", path.string());
+  std::string reason;
+  std::optional<Bytes> bytes = ReadFileBytes(path, ResourceBundle::kMaxEntrySize, reason);
+  if (!bytes) Log::Error("resource file {0} {1}", path.string(), reason);
   return bytes;
 }
 

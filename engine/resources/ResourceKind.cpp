@@ -1,5 +1,6 @@
 #include "engine/resources/ResourceKind.h"
 
+#include "engine/core/JsonScan.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
@@ -34,12 +35,14 @@ render::TexturePtr DecodePicture(const EntrySource& source, const std::string& f
 std::optional<nlohmann::json> ParseJson(const EntrySource& source, const std::string& file) {
   std::optional<Bytes> bytes = source.Read(file);
   if (!bytes) return std::nullopt;
-  nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (doc.is_discarded()) {
-    Log::Error("{0} is not JSON", source.Describe(file));
+  // A downloaded bundle is outside input: nesting too deep would exhaust the stack when the
+  // template is built.
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  if (const JsonScan::Fault fault = JsonScan::Scan(text); !fault.Ok()) {
+    Log::Error("{0} is not JSON: {1}", source.Describe(file), fault.text);
     return std::nullopt;
   }
-  return doc;
+  return nlohmann::json::parse(text);
 }
 
 std::shared_ptr<void> LoadText(const EntrySource& source, const std::string& name) {

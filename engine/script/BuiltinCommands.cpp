@@ -7,12 +7,14 @@
 namespace engine {
 namespace {
 
-// The largest screen side `resize` takes, as --size does.
+// The largest screen side `resize` takes, as --size does; pixels lie within it.
 constexpr long long kMaxScreenSide = 16384;
+// A day of game time: the longest `wait` (5,184,000 headless frames).
+constexpr double kMaxWait = 24 * 3600;
 
 Vec2 Pixel(const ScriptArgs& args) {
   args.Expect(2);
-  return {static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
+  return {static_cast<float>(args.Number(0, 0, kMaxScreenSide)), static_cast<float>(args.Number(1, 0, kMaxScreenSide))};
 }
 
 }  // namespace
@@ -25,7 +27,7 @@ void BuiltinCommands::Add(ScriptRegistry& registry) {
   });
   registry.AddCommand("wait SECONDS", [](const ScriptArgs& args) -> ScriptRegistry::Action {
     args.Expect(1);
-    const double seconds = args.Number(0);
+    const double seconds = args.Number(0, 0, kMaxWait);
     return [seconds](ScriptContext& ctx) { ctx.Wait(seconds); };
   });
   registry.AddCommand("press X Y", [](const ScriptArgs& args) -> ScriptRegistry::Action {

@@ -10,6 +10,18 @@ namespace engine {
 ScriptArgs::ScriptArgs(std::string command, std::string usage, std::vector<std::string> words)
     : command_(std::move(command)), usage_(std::move(usage)), words_(std::move(words)) {}
 
+namespace {
+
+// A bound as a script writer would write it: 16384, 0.5, -1000.
+std::string Decimal(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 void ScriptArgs::Fail(const std::string& why) const { throw ScriptError(why + " (usage: " + usage_ + ")"); }
 
 void ScriptArgs::Expect(std::size_t count) const {
@@ -34,15 +46,14 @@ long long ScriptArgs::Int(std::size_t i, long long min, long long max) const {
   return value;
 }
 
-double ScriptArgs::Number(std::size_t i, double min) const {
+double ScriptArgs::Number(std::size_t i, double min, double max) const {
   const std::string& word = Text(i);
   char* end = nullptr;
   errno = 0;
   const double value = std::strtod(word.c_str(), &end);
   if (word.empty() || end != word.c_str() + word.size()) Fail("\"" + word + "\" is not a number");
-  if (errno == ERANGE && std::isinf(value)) Fail("\"" + word + "\" is out of range");
-  if (!std::isfinite(value)) Fail("\"" + word + "\" is not a number");
-  if (value < min) Fail("\"" + word + "\" is below " + std::to_string(min));
+  if (!std::isfinite(value) && !(errno == ERANGE && std::isinf(value))) Fail("\"" + word + "\" is not a number");
+  if (!(value >= min && value <= max)) Fail("\"" + word + "\" is out of range (" + Decimal(min) + " to " + Decimal(max) + ")");
   return value;
 }
 

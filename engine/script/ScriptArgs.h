@@ -22,10 +22,14 @@ class ScriptArgs {
   // Throws unless there are exactly `count` arguments.
   void Expect(std::size_t count) const;
   const std::string& Text(std::size_t i) const;
+  // The largest number a command takes unless it names its own range: far beyond any screen,
+  // time or count a script needs, and still exact in every conversion a command makes of it.
+  static constexpr double kMaxNumber = 1e9;
+
   // A whole decimal integer in [min, max].
   long long Int(std::size_t i, long long min = 0, long long max = std::numeric_limits<int>::max()) const;
-  // A finite decimal number not below `min`; one too large for a double is out of range.
-  double Number(std::size_t i, double min = 0) const;
+  // A finite decimal number (a leading + allowed) in [min, max]; any other is out of range.
+  double Number(std::size_t i, double min = 0, double max = kMaxNumber) const;
 
  private:
   [[noreturn]] void Fail(const std::string& why) const;

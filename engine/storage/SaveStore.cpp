@@ -165,6 +165,13 @@ int SaveStore::Connect(const std::string& path, SyncMode sync, std::string& erro
           SQLITE_OK) {
     return failed("prepare");
   }
+  // The file may be writable while its shared-memory index is not (another user's, or a folder
+  // of that name): SQLite then reads and refuses every write. A write in a transaction rolled
+  // back at once finds that out now, before the player's first move is lost.
+  if ((rc = Exec(db_, "BEGIN IMMEDIATE")) != SQLITE_OK) return failed("write check");
+  rc = Exec(db_, "INSERT INTO entries(key, kind, value) VALUES('', 0, 0) ON CONFLICT(key) DO UPDATE SET kind = kind");
+  Exec(db_, "ROLLBACK");
+  if (rc != SQLITE_OK) return failed("write check");
   if ((rc = Load()) != SQLITE_OK) return failed("read entries");
   path_ = path;
   return SQLITE_OK;

@@ -20,7 +20,7 @@ FriBidiParType ParType(BaseDirection base) {
 // inside Arabic too, where the rules would otherwise part the sign from digits that follow
 // Arabic letters (they count as Arabic numbers, which take no sign).
 void JoinSignsToNumbers(std::vector<std::uint32_t>& types) {
-  const auto join = [&types](auto begin, auto end) {
+  const auto join = [](auto begin, auto end) {
     bool afterNumber = false;
     for (auto it = begin; it != end; ++it) {
       if (*it == FRIBIDI_TYPE_EN) afterNumber = true;

@@ -24,9 +24,12 @@ struct TextLabel {
   TextImage image;
 };
 
+// Labels on screen are held by their components, so the caches only keep what may come back: a
+// few screens' worth. Every board shows new texts (its level, the balance, the rewards), so a
+// larger bound only fills over an evening of play.
 struct TextCacheLimits {
-  std::size_t labelBytes = 32u << 20;  // layouts and their textures
-  std::size_t runBytes = 8u << 20;     // rasterised runs
+  std::size_t labelBytes = 4u << 20;  // layouts and their textures
+  std::size_t runBytes = 2u << 20;    // rasterised runs
   std::size_t openFonts = 32;
 };
 

@@ -22,8 +22,10 @@ void AddUiScript(ScriptRegistry& registry) {
   });
   registry.AddCommand("drag X1 Y1 X2 Y2 FRAMES", [](const ScriptArgs& args) -> ScriptRegistry::Action {
     args.Expect(5);
-    const Vec2 from{static_cast<float>(args.Number(0)), static_cast<float>(args.Number(1))};
-    const Vec2 to{static_cast<float>(args.Number(2)), static_cast<float>(args.Number(3))};
+    // Pixels lie within the largest screen a script can make (resize, --size).
+    constexpr double kMaxPixel = 16384;
+    const Vec2 from{static_cast<float>(args.Number(0, 0, kMaxPixel)), static_cast<float>(args.Number(1, 0, kMaxPixel))};
+    const Vec2 to{static_cast<float>(args.Number(2, 0, kMaxPixel)), static_cast<float>(args.Number(3, 0, kMaxPixel))};
     const int frames = static_cast<int>(args.Int(4, 1, 3600));
     return [from, to, frames](ScriptContext& ctx) {
       Input& input = Input::Current();
@@ -39,7 +41,7 @@ void AddUiScript(ScriptRegistry& registry) {
   // Positive steps turn the wheel away from the user: a list shows what is above.
   registry.AddCommand("wheel STEPS", [](const ScriptArgs& args) -> ScriptRegistry::Action {
     args.Expect(1);
-    const float steps = static_cast<float>(args.Number(0, -1000));
+    const float steps = static_cast<float>(args.Number(0, -1000, 1000));
     return [steps](ScriptContext& ctx) {
       Input::Current().QueueWheel(steps);
       ctx.Frames(1);

@@ -7,10 +7,14 @@ AdRecord& AdRecord::Instance() {
 }
 
 std::size_t AdRecord::Add(std::string kind, const std::string& placement) {
+  if (entries_.size() == kMaxEntries) {
+    entries_.pop_front();
+    ++dropped_;
+  }
   entries_.push_back({std::move(kind) + ":" + placement, std::nullopt});
-  return entries_.size() - 1;
+  return dropped_ + entries_.size() - 1;
 }
 
 void AdRecord::Answer(std::size_t index, bool answer) {
-  if (index < entries_.size()) entries_[index].answer = answer;
+  if (index >= dropped_ && index - dropped_ < entries_.size()) entries_[index - dropped_].answer = answer;
 }

@@ -8,9 +8,14 @@
 
 class GamePrefs : public Common::BaseGamePrefs<GamePrefs> {
  public:
-  // The level being played, from 1.
-  std::int32_t CurLevel() const { return GetInt("CurLevel", 1); }
-  void SetCurLevel(std::int32_t value) { SetInt("CurLevel", value); }
+  // The last level a save can hold: a win there stays there rather than overflow.
+  static constexpr std::int32_t kMaxLevel = 1'000'000;
+
+  // The level being played, from 1 to kMaxLevel. A stored level outside that range (a damaged or
+  // hand-edited save) is repaired in the store at the read, with an error line.
+  std::int32_t CurLevel() const;
+  // Stores `value`, clamped to 1 .. kMaxLevel.
+  void SetCurLevel(std::int32_t value);
 
   // The step meter's fill in percent points.
   std::int32_t CurStep() const { return GetInt("CurStep", 0); }

@@ -7,24 +7,24 @@
 #include "packages/common/time/TimeMgr.h"
 #include "packages/platform/AB_Interstitial.h"
 
-#include <cmath>
-#include <cstdlib>
 
 namespace Game {
 namespace {
 
 constexpr double kDefaultNetWait = 30;
+// The longest wait for the web: longer than any request's own time-out needs.
+constexpr double kMaxNetWait = 3600;
+// Ten years: past every timer of the game, and within what the clocks convert exactly.
+constexpr double kMaxForward = 10 * 365 * 24 * 3600.0;
 
-// "+SECONDS": a finite number of seconds, not below zero, with its plus sign.
+// "+SECONDS": a number of seconds from 0 to kMaxForward, with its plus sign.
 double Forward(const engine::ScriptArgs& args) {
   args.Expect(1);
   const std::string& word = args.Text(0);
-  char* end = nullptr;
-  const double seconds = word.size() > 1 && word[0] == '+' ? std::strtod(word.c_str() + 1, &end) : -1;
-  if (end != word.c_str() + word.size() || !std::isfinite(seconds) || seconds < 0)
+  if (word.size() < 2 || word[0] != '+' || word[1] == '+' || word[1] == '-')
     throw engine::ScriptError("\"" + word +
                               "\" is not +SECONDS, a number of seconds with its plus sign (usage: clock +SECONDS)");
-  return seconds;
+  return args.Number(0, 0, kMaxForward);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void AddNetScript(engine::ScriptRegistry& scripts) {
   });
   scripts.AddCommand("wait-net [SECONDS]", [](const engine::ScriptArgs& args) -> engine::ScriptRegistry::Action {
     if (args.Count() > 1) args.Expect(1);
-    const double limit = args.Count() == 1 ? args.Number(0) : kDefaultNetWait;
+    const double limit = args.Count() == 1 ? args.Number(0, 0, kMaxNetWait) : kDefaultNetWait;
     return [limit](engine::ScriptContext& ctx) {
       engine::net::WebClient::Instance().WaitIdle(limit);
       ctx.Frames(1);

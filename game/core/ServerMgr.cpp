@@ -10,12 +10,12 @@ std::shared_ptr<Common::Promise<bool>> ServerMgr::SyncNewTime(bool isLocalTime) 
 }
 
 std::shared_ptr<Common::WebPromise> ServerMgr::GetAB(const std::string& abName) {
-  return WebGet(ServerUrl(kContentRow) + abName);
+  return WebGet(ServerUrl(kContentRow) + abName, kMaxContentReply);
 }
 
-std::shared_ptr<Common::WebPromise> ServerMgr::WebGet(const std::string& url) {
+std::shared_ptr<Common::WebPromise> ServerMgr::WebGet(const std::string& url, std::int64_t maxBytes) {
   auto promise = std::make_shared<Common::WebPromise>();
-  StartRoutine(WebGetIE(promise, url));
+  StartRoutine(WebGetIE(promise, url, maxBytes));
   return promise;
 }
 

@@ -14,9 +14,12 @@ class ServerMgr : public Common::BaseWebControl<ServerMgr> {
   // Starts a synchronisation; when it ends, the game hears whether the clock is on network time
   // (this one succeeded, or an earlier one did).
   std::shared_ptr<Common::Promise<bool>> SyncNewTime(bool isLocalTime = false);
-  // GET of the content server's address followed directly by `abName`.
+  // GET of the content server's address followed directly by `abName`: a table text or a
+  // version list, neither of which can sensibly be larger than kMaxContentReply.
   std::shared_ptr<Common::WebPromise> GetAB(const std::string& abName);
-  std::shared_ptr<Common::WebPromise> WebGet(const std::string& url);
+  static constexpr std::int64_t kMaxContentReply = 4 << 20;
+  std::shared_ptr<Common::WebPromise> WebGet(const std::string& url,
+                                             std::int64_t maxBytes = engine::net::WebClient::kDefaultMaxReply);
   std::shared_ptr<Common::WebPromise> WebPost(const std::string& url, const engine::net::WebClient::Form& form);
 
   // The server rows the game reads: the content base address and the time service, each also a

@@ -13,12 +13,6 @@ float HudValues::Balance(std::string_view name, float value) {
   return shown;
 }
 
-std::int32_t HudValues::Level(std::int32_t value) {
-  if (value >= 1) return value;
-  engine::Log::Error("the saved level {0} is below 1; the HUD shows level 1", value);
-  return 1;
-}
-
 std::int32_t HudValues::Step(std::int32_t value) {
   if (value >= 0 && value < 100) return value;
   engine::Log::Error("the saved step meter {0} is outside 0 to 99; it is reset to 0", value);

@@ -1,7 +1,8 @@
 #pragma once
 // Saved numbers as the HUD shows them, whatever a damaged or hand-edited save holds: a balance
 // that is not a number, infinite or negative shows 0 and one beyond kMaxBalance shows kMaxBalance;
-// a level below 1 shows 1; a step meter outside 0..99 starts again at 0. Each repair is logged.
+// a step meter outside 0..99 starts again at 0. Each repair is logged. (The saved level repairs
+// itself: GamePrefs.)
 #include "game/ui/RewardAmount.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@ class HudValues {
   static constexpr float kMaxBalance = RewardAmount::kMaxBalance;
 
   static float Balance(std::string_view name, float value);
-  static std::int32_t Level(std::int32_t value);
   static std::int32_t Step(std::int32_t value);
 };
 

@@ -155,7 +155,7 @@ void UIGame::OnLanguage() {
 }
 
 void UIGame::RefreshLevelText() {
-  const std::string number = std::to_string(HudValues::Level(GamePrefs::Instance().CurLevel()));
+  const std::string number = std::to_string(GamePrefs::Instance().CurLevel());
   SetText(levelText, Common::TextFormat::Format(Common::AppFace::Instance().GetLanguage(kLevelKey), {number}));
 }
 
@@ -240,7 +240,7 @@ void UIGame::FillTo(engine::ui::Image* image, float amount, float seconds) {
 }
 
 void UIGame::RefreshCashTask() {
-  const std::int32_t level = HudValues::Level(GamePrefs::Instance().CurLevel());
+  const std::int32_t level = GamePrefs::Instance().CurLevel();
   const auto* row = Exchange::Table::TBL_ExchangeCard::Instance().GetMinTaskData(level);
   SetActive(cashTaskBt, row != nullptr);
   SetActive(cashHint, row != nullptr);

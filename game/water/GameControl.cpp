@@ -247,7 +247,7 @@ void GameControl::Update() {
 void GameControl::DeveloperKeys(const engine::Input& input) {
   GamePrefs& prefs = GamePrefs::Instance();
   if (input.KeyDown(engine::Key::A)) {
-    prefs.SetCurLevel(std::max(prefs.CurLevel() - 1, 1));
+    prefs.SetCurLevel(prefs.CurLevel() - 1);  // never below 1
     Restart();
   }
   if (input.KeyDown(engine::Key::D)) {

@@ -1,6 +1,6 @@
 #include "game/water/LevelJson.h"
 
-#include "game/water/LevelJsonScan.h"
+#include "engine/core/JsonScan.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -60,8 +60,10 @@ std::string_view LevelJson::SkipByteOrderMark(std::string_view text) {
 bool LevelJson::Read(std::string_view text, std::vector<Level>& levels, std::string& error) {
   levels.clear();
   text = SkipByteOrderMark(text);
-  if (std::string fault = LevelJsonScan::Fault(text); !fault.empty()) {
-    error = std::move(fault);
+  // A syntax error, a number too large for a double or nesting too deep to describe is one
+  // fault naming the level it lies in.
+  if (engine::JsonScan::Fault fault = engine::JsonScan::Scan(text); !fault.Ok()) {
+    error = fault.entry > 0 ? fmt::format("level {}: {}", fault.entry, fault.text) : fault.text;
     return false;
   }
   // The scan read the same text, so it parses, and no value is too deep to describe.

@@ -2,26 +2,21 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/scene/Assets.h"
 #include "game/water/LevelCheck.h"
 #include "game/water/LevelFile.h"
 #include "game/water/LevelJson.h"
 #include "packages/common/util/TextScrambler.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace Water {
 
 namespace {
 
-bool ReadText(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
+bool ReadText(const std::filesystem::path& path, std::string& text, std::string& error) {
+  std::optional<std::string> read = engine::RegularFile::Read(path, LevelMgr::kMaxFileBytes, error);
+  if (read) text = std::move(*read);
+  return read.has_value();
 }
 
 // Two bottles of two colours and a spare: shown when no level could be read.
@@ -35,12 +30,11 @@ const Level& FallbackLevel() {
 bool LevelMgr::ReadPlainFile(const std::filesystem::path& path, int colorCount, std::vector<Level>& levels,
                              std::vector<std::string>& faults) {
   levels.clear();
-  std::string text;
-  if (!ReadText(path, text)) {
-    faults.push_back("cannot read the level list " + path.string());
+  std::string text, error;
+  if (!ReadText(path, text, error)) {
+    faults.push_back("the level list " + path.string() + " " + error);
     return false;
   }
-  std::string error;
   if (!LevelJson::Read(text, levels, error)) {
     faults.push_back(path.string() + ": " + error);
     return false;
@@ -70,14 +64,13 @@ void LevelMgr::Init() {
     return;
   }
   std::filesystem::path path = engine::Assets::Current().Path(PackagedFile());
-  std::string packed;
-  if (!ReadText(path, packed)) {
+  std::string packed, error;
+  if (!ReadText(path, packed, error)) {
     engine::Log::Error("内部资源为空！ {0}", kLevelPath);
     return;
   }
   std::string plain = LevelFile::Unscramble(packed, LevelFile::Key(settings));
   engine::Log::Debug("{0}", plain);
-  std::string error;
   if (!LevelJson::Read(plain, allLevelDatas, error)) {
     engine::Log::Error("level file {0}: {1}", kLevelPath, error);
     allLevelDatas.clear();

@@ -4,6 +4,7 @@
 #include "game/water/Level.h"
 #include "packages/resframe/BaseControl.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,9 +30,12 @@ class LevelMgr : public MarlResFrame::GameCore::BaseControl<LevelMgr> {
   // file; the program sets it from the command line after checking the file.
   static constexpr const char* kPlainFileSetting = "levelsFile";
 
+  // The largest level file read, plain or packaged: some fifty thousand levels.
+  static constexpr std::uint64_t kMaxFileBytes = 16 << 20;
+
   // Reads a plain JSON level list. False with one message per fault (each naming its level) when
-  // the text does not parse or a level breaks the board's limits for a colour table of
-  // `colorCount` entries.
+  // the file is not a regular file of at most kMaxFileBytes, the text does not parse or a level
+  // breaks the board's limits for a colour table of `colorCount` entries.
   static bool ReadPlainFile(const std::filesystem::path& path, int colorCount, std::vector<Level>& levels,
                             std::vector<std::string>& faults);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The currency of each country ("TBL_ExchangeCurrency"). At load the row of the host's country
-// code is chosen (exact match), else the first row; amounts in base units are shown in it.
+// code is chosen (exact match), else the first row; amounts in base units are shown in it. A row
+// whose ratio is not a finite number above 0 (a damaged table) is never chosen: the first row
+// stands in, or the built-in US dollar row when the first is damaged too, with one error line.
 #include "packages/common/table/TBL_CfgMgr.h"
 #include "packages/common/table/TBL_DataKey.h"
 
@@ -42,6 +44,9 @@ class TBL_ExchangeCurrency : public Common::TBL_CfgMgr<TBL_ExchangeCurrency, TBL
   void Init() override;
 
  private:
+  // The ratio as amounts use it, in single precision: finite and above 0.
+  static bool IsSane(const TBL_ExchangeCurrencyData& row);
+
   const TBL_ExchangeCurrencyData* curData = nullptr;
 };
 

@@ -113,7 +113,11 @@ void UIBase::AdjustSafeArea(engine::ui::RectTransform& rect) {
 }
 
 engine::RoutineHandle UIBase::StartCor(engine::Routine&& routine) {
-  const engine::RoutineHandle handle = UIMgr::Instance().StartCor(std::move(routine));
+  UIMgr& manager = UIMgr::Instance();
+  // A view that stays open for the whole game (the HUD) would otherwise keep the handle of every
+  // routine it ever ran.
+  std::erase_if(routines_, [&](engine::RoutineHandle h) { return !manager.Routines().IsRunning(h); });
+  const engine::RoutineHandle handle = manager.StartCor(std::move(routine));
   routines_.push_back(handle);
   return handle;
 }
@@ -138,13 +142,13 @@ void UIBase::StopRoutines() {
 
 engine::Node* UIBase::Find(engine::Node* node, std::string_view path, bool ignoreError) {
   engine::Node* found = node ? node->Find(path) : nullptr;
-  if (!found && !ignoreError) engine::Log::Error("�Ҳ����ÿؼ�! {0}", path);
+  if (!found && !ignoreError) engine::Log::Error("找不到该控件! {0}", path);
   return found;
 }
 
-void UIBase::LogMissingWidget(std::string_view path) { engine::Log::Error("�Ҳ����Ŀؼ�! {0}", path); }
+void UIBase::LogMissingWidget(std::string_view path) { engine::Log::Error("找不到的控件! {0}", path); }
 
-void UIBase::LogMissingComponent(const std::type_info& type) { engine::Log::Error("û�����! <{0}>", Common::SimpleClassName(type)); }
+void UIBase::LogMissingComponent(const std::type_info& type) { engine::Log::Error("没有组件! <{0}>", Common::SimpleClassName(type)); }
 
 void UIBase::Register(UIText* text) {
   if (text && std::find(uITexts_.begin(), uITexts_.end(), text) == uITexts_.end()) uITexts_.push_back(text);

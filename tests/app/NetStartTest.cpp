@@ -132,7 +132,9 @@ TEST_F(NetStartTest, ClockMovesTheGameClockOnWithoutRunningFramesAndPacingIsDump
   ASSERT_EQ(pacing.size(), 3u) << pacing.dump();
   EXPECT_EQ(pacing["1"], (nlohmann::json{{"m_split", 30}, {"m_clickCount", 0}}));
 
-  for (const char* bad : {"clock 3600\n", "clock +\n", "clock +soon\n", "clock +-5\n", "clock\n", "wait-net 1 2\n"}) {
+  // Numbers beyond what the clocks and the wait can convert are refused like any bad line.
+  for (const char* bad : {"clock 3600\n", "clock +\n", "clock +soon\n", "clock +-5\n", "clock\n", "wait-net 1 2\n",
+                          "clock +1e308\n", "clock +315360001\n", "wait-net 1e300\n", "wait-net 3601\n"}) {
     Outcome refused = Decant(bad);
     EXPECT_EQ(refused.status, 2) << bad;
     EXPECT_NE(refused.err.find(std::string(bad).substr(0, std::string(bad).size() - 1)), std::string::npos)

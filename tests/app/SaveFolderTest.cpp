@@ -187,6 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
                    ChildProcess::GiveToUnprivileged(d);
                  },
                  false, "Permission denied", kUnprivileged, true},
+        // The store's shared-memory index is a folder, or another user's file: SQLite reads the
+        // store and refuses every write.
+        Unusable{"AFolderInPlaceOfTheIndex", [](const fs::path& d) { fs::create_directory(d / "saves.db-shm"); },
+                 [](const fs::path& d) { fs::remove(d / "saves.db-shm"); }, false, "write check", {}},
+        Unusable{"AnotherUsersIndex",
+                 [](const fs::path& d) {
+                   std::ofstream(d / "saves.db-shm") << "";
+                   ASSERT_EQ(chown((d / "saves.db-shm").c_str(), 0, 0), 0);
+                   Mode(d / "saves.db-shm", kReadOnly);
+                 },
+                 [](const fs::path& d) { fs::remove(d / "saves.db-shm"); }, false, "write check", kUnprivileged, true},
         // Too little room for the store's shared-memory index: 16 KB.
         Unusable{"DiskFullAtStart", [](const fs::path&) {}, [](const fs::path&) {}, false,
                  "cannot open the save store", ChildOptions{.fileSizeLimit = 16384}}),

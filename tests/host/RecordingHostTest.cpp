@@ -47,6 +47,17 @@ TEST(RecordingHost, WithAHostBehindItForwardsEveryCallAndStillWritesItDown) {
   EXPECT_EQ(recording.Calls(), (std::vector<std::string>{"GetCountryCode"}));
 }
 
+// Over an evening of play the record keeps the last thousand calls, not every one.
+TEST(RecordingHost, KeepsTheLastThousandCalls) {
+  engine::App app;
+  host::RecordingHost& recording = host::RecordingHost::Install(app, "com.example.Host");
+  for (int level = 1; level <= 1500; ++level) recording.CallVoid("Log_Upload", {"Level_" + std::to_string(level)});
+  const std::vector<std::string> calls = recording.Calls();
+  ASSERT_EQ(calls.size(), 1000u);
+  EXPECT_EQ(calls.front(), "Log_Upload:Level_501");
+  EXPECT_EQ(calls.back(), "Log_Upload:Level_1500");
+}
+
 TEST(HostClass, AnUnknownStaticMethodOrClassIsNoObject) {
   engine::App app;
   host::HostClasses& classes = host::HostClasses::Install(app);

@@ -11,7 +11,9 @@ inline std::vector<std::uint8_t> Wav(int rate, int channels, int frames) {
   auto put = [&out](std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
   };
-  auto tag = [&out](const char* four) { out.insert(out.end(), four, four + 4); };
+  auto tag = [&out](const char* four) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(four[i]));
+  };
   const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
   tag("RIFF");
   put(36 + dataBytes, 4);

@@ -2,6 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Application.h"
+#include "engine/core/JsonScan.h"
+#include "engine/core/RegularFile.h"
 #include "engine/scene/Assets.h"
 #include "packages/common/util/CommonSettings.h"
 #include "packages/common/util/TextScrambler.h"
@@ -12,9 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -116,13 +116,14 @@ int PackOne(Context& context) {
 
 int Unpack(Context& context) {
   if (context.args.Positionals().size() != 2) return context.Fail("unpack needs a packaged table and an output file");
-  std::ifstream in(context.File(0), std::ios::binary);
-  if (!in) return context.Fail("cannot read " + context.File(0));
-  const std::string packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string plain = Common::TextScrambler::ScrambleUtf8(packed, Common::Utils::TableKey());
-  const auto doc = nlohmann::ordered_json::parse(plain, nullptr, false);
-  if (doc.is_discarded())
-    return context.Fail(context.File(0) + " does not unscramble to JSON: not a packaged table, or another table key");
+  std::string error;
+  const std::optional<std::string> packed = engine::RegularFile::Read(context.File(0), TableSources::kMaxFileBytes, error);
+  if (!packed) return context.Fail("cannot read " + context.File(0) + ": it " + error);
+  const std::string plain = Common::TextScrambler::ScrambleUtf8(*packed, Common::Utils::TableKey());
+  if (const engine::JsonScan::Fault fault = engine::JsonScan::Scan(plain); !fault.Ok())
+    return context.Fail(context.File(0) + " does not unscramble to JSON (" + fault.text +
+                        "): not a packaged table, or another table key");
+  const auto doc = nlohmann::ordered_json::parse(plain);
   try {
     AssetPacker::WriteIfChanged(context.File(1), doc.dump(1) + "\n");
   } catch (const std::exception& e) {

@@ -337,7 +337,9 @@ void TableRules::Check(const std::vector<TableSource>& sources, bool whole, Faul
       faults.push_back({source.file, "", "", "names no table the game reads"});
   }
   if (!whole) return;
-  for (const auto& [name, check] : checks) {
+  for (const auto& table : checks) {
+    // Not the structured binding: clang 14 (the fuzz build) cannot capture one.
+    const std::string& name = table.first;
     if (std::none_of(sources.begin(), sources.end(), [&](const TableSource& s) { return s.name == name; }))
       faults.push_back({name, "", "", "has no source; the game reads this table"});
   }

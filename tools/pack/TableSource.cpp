@@ -1,22 +1,25 @@
 #include "tools/pack/TableSource.h"
 
+#include "engine/core/JsonScan.h"
+#include "engine/core/RegularFile.h"
 #include "engine/crypto/Base64.h"
 #include "packages/resframe/PathUtils.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 namespace pack {
 namespace fs = std::filesystem;
 namespace {
 
-bool ReadBytes(const fs::path& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+// The file's bytes, or nothing with a fault naming it.
+std::optional<std::string> ReadBytes(const fs::path& path, const std::string& name, Faults& faults) {
+  std::string error;
+  std::optional<std::string> bytes = engine::RegularFile::Read(path, TableSources::kMaxFileBytes, error);
+  if (!bytes) faults.push_back({name, "", "", error});
+  return bytes;
 }
 
 std::optional<TableSource> ReadPictures(const fs::path& folder, Faults& faults) {
@@ -35,12 +38,9 @@ std::optional<TableSource> ReadPictures(const fs::path& folder, Faults& faults) 
   }
   std::sort(pictures.begin(), pictures.end());
   for (const auto& [key, path] : pictures) {
-    std::string bytes;
-    if (!ReadBytes(path, bytes)) {
-      faults.push_back({path.string(), "", "", "cannot be read"});
-      continue;
-    }
-    const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    const std::optional<std::string> bytes = ReadBytes(path, path.string(), faults);
+    if (!bytes) continue;
+    const std::vector<std::uint8_t> data(bytes->begin(), bytes->end());
     source.doc.push_back({{"key", key}, {"data", engine::crypto::Base64Encode(data)}});
   }
   return source;
@@ -51,19 +51,21 @@ std::optional<TableSource> ReadPictures(const fs::path& folder, Faults& faults) 
 std::optional<TableSource> TableSources::Read(const fs::path& path, Faults& faults) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return ReadPictures(path, faults);
-  TableSource source{path.stem().string(), path.string(), {}};
-  std::string text;
-  if (!ReadBytes(path, text)) {
-    faults.push_back({source.file, "", "", "cannot be read"});
+  const std::optional<std::string> text = ReadBytes(path, path.string(), faults);
+  if (!text) return std::nullopt;
+  return Parse(path.stem().string(), path.string(), *text, faults);
+}
+
+std::optional<TableSource> TableSources::Parse(const std::string& name, const std::string& file, std::string_view text,
+                                               Faults& faults) {
+  // Scanned first: the parser would throw on a number too large for a double, and a text nested
+  // too deep would exhaust the stack in the checks that copy and print it.
+  if (const engine::JsonScan::Fault fault = engine::JsonScan::Scan(text); !fault.Ok()) {
+    const std::string record = fault.entry > 0 ? fmt::format("#{}", fault.entry) : "";
+    faults.push_back({file, record, fault.member, "does not parse: " + fault.text});
     return std::nullopt;
   }
-  try {
-    source.doc = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    faults.push_back({source.file, "", "", std::string("does not parse: ") + e.what()});
-    return std::nullopt;
-  }
-  return source;
+  return TableSource{name, file, nlohmann::ordered_json::parse(text)};
 }
 
 std::vector<TableSource> TableSources::ReadFolder(const fs::path& folder, Faults& faults) {

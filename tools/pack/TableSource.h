@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pack {
@@ -21,9 +23,17 @@ struct TableSource {
 
 class TableSources {
  public:
-  // Every source in `folder`, by name; a source that cannot be read or does not parse is a fault.
+  // A source, or a picture of a picture table, larger than this is no content of ours.
+  static constexpr std::uint64_t kMaxFileBytes = 64 << 20;
+
+  // Every source in `folder`, by name; a source that cannot be read (not a regular file, larger
+  // than kMaxFileBytes) or does not parse is a fault, naming the record and the member where the
+  // text is broken (a syntax error, a number too large for a double, nesting too deep).
   static std::vector<TableSource> ReadFolder(const std::filesystem::path& folder, Faults& faults);
   static std::optional<TableSource> Read(const std::filesystem::path& path, Faults& faults);
+  // The source named `name` from its text, `file` naming it in faults.
+  static std::optional<TableSource> Parse(const std::string& name, const std::string& file, std::string_view text,
+                                          Faults& faults);
 };
 
 }  // namespace pack

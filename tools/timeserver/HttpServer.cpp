@@ -158,6 +158,7 @@ void HttpServer::Serve(int fd) {
   }
   const std::string header = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
                              "\r\nContent-Type: " + response.contentType +
+                             (response.contentEncoding.empty() ? "" : "\r\nContent-Encoding: " + response.contentEncoding) +
                              "\r\nContent-Length: " + std::to_string(response.body.size()) +
                              "\r\nConnection: close\r\n\r\n";
   if (!WriteAll(fd, header)) return;

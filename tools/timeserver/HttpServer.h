@@ -23,6 +23,7 @@ struct HttpResponse {
   int status = 200;
   std::string body;
   std::string contentType = "text/plain; charset=utf-8";
+  std::string contentEncoding;  // sent as Content-Encoding when not empty ("gzip")
   bool hold = false;         // never answer: keep the connection open until the server stops
   std::size_t chunk = 0;     // above 0: write the body in pieces of this many bytes ...
   int chunkPauseMs = 0;      // ... with this pause after each

@@ -16,6 +16,8 @@ void LanguageMgr::AddItem(const std::weak_ptr<LanguageItem>& item) {
   const auto same = [&](const std::weak_ptr<LanguageItem>& listed) {
     return !listed.owner_before(item) && !item.owner_before(listed);
   };
+  // Items of nodes that are gone go first: every board brings new ones.
+  std::erase_if(languageItems, [](const std::weak_ptr<LanguageItem>& listed) { return listed.expired(); });
   if (std::none_of(languageItems.begin(), languageItems.end(), same)) languageItems.push_back(item);
 }
 

@@ -1,8 +1,11 @@
+#include "engine/core/JsonScan.h"
 #include "engine/resources/TextAsset.h"
 #include "packages/common/util/ABTypePath.h"
 #include "packages/common/model/AppFace.h"
 #include "packages/common/table/TBL_CfgMgr.h"
 #include "packages/common/util/Utils.h"
+
+#include <fmt/format.h>
 
 namespace Common {
 
@@ -27,6 +30,13 @@ std::string ReadBuiltInTableText(const std::string& name) {
 }
 
 nlohmann::json ParseTableList(const std::string& text) {
+  // A number too large for a double would throw mid-parse, and nesting too deep would exhaust
+  // the stack when a member is printed: both are one failure naming the record.
+  if (const engine::JsonScan::Fault fault = engine::JsonScan::Scan(text); !fault.Ok()) {
+    std::string where = fault.entry > 0 ? fmt::format("record {}: ", fault.entry) : "";
+    if (!fault.member.empty()) where += fmt::format("field \"{}\": ", fault.member);
+    throw std::invalid_argument(where + fault.text);
+  }
   nlohmann::json list = nlohmann::json::parse(text);
   if (!list.is_array()) throw std::invalid_argument("the text is a JSON " + std::string(list.type_name()) + ", not a list");
   return list;

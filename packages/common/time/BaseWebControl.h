@@ -8,6 +8,7 @@
 #include "packages/common/time/RoutineMgrHelpers.h"
 #include "packages/common/time/WebRoutines.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,12 +33,15 @@ class BaseWebControl : protected RoutineMgrHelpers {
   BaseWebControl() = default;
   virtual void Init() {}
 
-  engine::Routine WebGetIE(std::shared_ptr<WebPromise> promise, const std::string& url) {
-    return WebRoutines::Get(std::move(promise), url);
+  // `maxBytes`: the largest reply the caller can use; a larger one fails.
+  engine::Routine WebGetIE(std::shared_ptr<WebPromise> promise, const std::string& url,
+                           std::int64_t maxBytes = engine::net::WebClient::kDefaultMaxReply) {
+    return WebRoutines::Get(std::move(promise), url, maxBytes);
   }
   engine::Routine WebPostIE(std::shared_ptr<WebPromise> promise, const std::string& url,
-                            const engine::net::WebClient::Form& form) {
-    return WebRoutines::Post(std::move(promise), url, form);
+                            const engine::net::WebClient::Form& form,
+                            std::int64_t maxBytes = engine::net::WebClient::kDefaultMaxReply) {
+    return WebRoutines::Post(std::move(promise), url, form, maxBytes);
   }
   std::shared_ptr<Promise<bool>> SyncNewTime(const std::string& url, bool isLocalTime = false) {
     return NetTimeSync::Start(url, isLocalTime);

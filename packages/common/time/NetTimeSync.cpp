@@ -29,7 +29,7 @@ std::shared_ptr<Promise<bool>> NetTimeSync::Start(const std::string& url, bool i
   }
   auto web = std::make_shared<WebPromise>();
   web->Then([result](bool ok, const std::string& text) { OnResponse(*result, ok, text); });
-  routines.StartRoutine(WebRoutines::Get(web, url));
+  routines.StartRoutine(WebRoutines::Get(web, url, kMaxReplyBytes));
   return result;
 }
 

@@ -14,6 +14,9 @@ namespace Common {
 
 class NetTimeSync {
  public:
+  // The time service answers a decimal number; a longer reply is no answer of it.
+  static constexpr std::int64_t kMaxReplyBytes = 256;
+
   // With `isLocalTime`, records the device's time instead of asking the service. An empty `url`
   // names no service: nothing is asked, the clock stays the device's and the answer is false.
   static std::shared_ptr<Promise<bool>> Start(const std::string& url, bool isLocalTime);

@@ -4,13 +4,13 @@
 
 namespace Common {
 
-engine::Routine WebRoutines::Get(std::shared_ptr<WebPromise> promise, const std::string& url) {
-  return Deliver(std::move(promise), engine::net::WebClient::Instance().Get(url));
+engine::Routine WebRoutines::Get(std::shared_ptr<WebPromise> promise, const std::string& url, std::int64_t maxBytes) {
+  return Deliver(std::move(promise), engine::net::WebClient::Instance().Get(url, maxBytes));
 }
 
 engine::Routine WebRoutines::Post(std::shared_ptr<WebPromise> promise, const std::string& url,
-                                  const engine::net::WebClient::Form& form) {
-  return Deliver(std::move(promise), engine::net::WebClient::Instance().PostForm(url, form));
+                                  const engine::net::WebClient::Form& form, std::int64_t maxBytes) {
+  return Deliver(std::move(promise), engine::net::WebClient::Instance().PostForm(url, form, maxBytes));
 }
 
 engine::Routine WebRoutines::Deliver(std::shared_ptr<WebPromise> promise,

@@ -1,6 +1,7 @@
 #include "engine/core/App.h"
 #include "engine/core/LogCapture.h"
 #include "engine/net/WebClient.h"
+#include "tests/support/GzipBytes.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/TempDir.h"
 
@@ -84,6 +85,51 @@ TEST_F(WebClientTest, AServerThatNeverAnswersTimesOutWithoutHoldingUpFrames) {
   EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
   EXPECT_GE(took, 0.45);
   EXPECT_GT(frames, 50);  // frames ran all along
+}
+
+TEST_F(WebClientTest, ATimeoutBelowAMillisecondStillEndsTheRequest) {
+  // Truncated to 0 ms it would mean no limit at all to the web library.
+  server.Hold("/silent");
+  app.GetSettings().Set(WebClient::kTimeoutSetting, "0.0004");
+  auto request = client.Get(server.Url("/silent"));
+  ASSERT_TRUE(Finish(request, 5)) << "the request still ran after 5 s";
+  EXPECT_NE(request->Error().find("timed out"), std::string::npos) << request->Error();
+}
+
+TEST_F(WebClientTest, AReplyPastItsCapStopsThereCountingTheDecodedBytes) {
+  timeserver::HttpResponse endless;  // 16 MiB in slow pieces: as good as endless within a test
+  endless.body = std::string(16 << 20, '7');
+  endless.chunk = 64 * 1024;
+  endless.chunkPauseMs = 10;
+  server.Answer("/endless", endless);
+  timeserver::HttpResponse bomb;  // 53 KiB on the wire, 8 MiB once inflated
+  bomb.body = testsupport::GzipOfRepeats(8 << 20);
+  bomb.contentEncoding = "gzip";
+  server.Answer("/bomb", bomb);
+  server.Answer("/small", 200, std::string(1000, 'x'));
+  struct Case {
+    std::string path;
+    std::int64_t cap;
+    bool fits;
+  };
+  for (const Case& c : std::vector<Case>{{"/endless", 256, false},
+                                         {"/bomb", 1 << 20, false},
+                                         {"/small", 1000, true},
+                                         {"/small", 999, false}}) {
+    const auto start = std::chrono::steady_clock::now();
+    auto request = client.Get(server.Url(c.path), c.cap);
+    ASSERT_TRUE(Finish(request, 5)) << c.path << " still ran after 5 s";
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2) << c.path;
+    EXPECT_LE(request->ReceivedBytes(), c.cap) << c.path;
+    if (c.fits) {
+      EXPECT_TRUE(request->Succeeded()) << c.path << ": " << request->Error();
+      EXPECT_EQ(request->Text().size(), 1000u);
+    } else {
+      EXPECT_FALSE(request->Succeeded()) << c.path;
+      EXPECT_EQ(request->Error(), "the reply is larger than " + std::to_string(c.cap) + " bytes")
+          << c.path;
+    }
+  }
 }
 
 TEST_F(WebClientTest, ATimeoutSettingThatIsNotSecondsIsReportedAndTheDefaultServes) {

@@ -66,6 +66,35 @@ TEST_F(ScriptRunnerTest, ABadLineStopsBeforeAnythingRuns) {
   EXPECT_EQ(engine.GetApp().GetTime().FrameCount(), 0);
 }
 
+// A number a command cannot use (a wait of 1e300 seconds, a pixel beyond any screen) is a bad
+// line like a count beyond `frames`' range, never a conversion that overflows later.
+TEST_F(ScriptRunnerTest, EveryNumberHasTheRangeItsCommandCanUse) {
+  struct Case {
+    std::string line, refusal;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"wait 1e300", "\"1e300\" is out of range (0 to 86400)"},
+           {"wait 1e400", "\"1e400\" is out of range (0 to 86400)"},
+           {"wait -1", "\"-1\" is out of range (0 to 86400)"},
+           {"wait inf", "\"inf\" is not a number"},
+           {"press 1e300 5", "\"1e300\" is out of range (0 to 16384)"},
+           {"tap 5 16385", "\"16385\" is out of range (0 to 16384)"},
+           {"release -1 5", "\"-1\" is out of range (0 to 16384)"},
+           {"frames 2147483648", "\"2147483648\" is out of range (0 to 2147483647)"},
+       }) {
+    std::istringstream in(c.line + "\n");
+    ScriptRunner fresh{engine.GetApp(), [this] { engine.Frame(); }, out};
+    try {
+      fresh.Load(in, "s.txt");
+      ADD_FAILURE() << c.line << " was taken";
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+    }
+  }
+  RunText("wait 0.25\ntap 16384 0\nframes 1\ndump\n");
+  EXPECT_EQ(out.str(), "{\"frame\":17,\"scene\":\"\"}\n") << "the ends of the ranges are taken";
+}
+
 TEST_F(ScriptRunnerTest, AByteOrderMarkAtTheStartIsSkipped) {
   RunText("\xEF\xBB\xBF" "frames 2\ndump\n");
   EXPECT_EQ(out.str(), "{\"frame\":2,\"scene\":\"\"}\n");

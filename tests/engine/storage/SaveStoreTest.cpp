@@ -358,3 +358,19 @@ TEST_F(SaveStoreFile, AStoreThatCannotBeWrittenAtStartIsReportedAndLeftAsItWas) 
 }
 
 }  // namespace
+
+// SQLite opens a store whose shared-memory index it cannot write (a folder of that name here;
+// one owned by another user does the same) and reads it, but every write fails: caught at open.
+TEST_F(SaveStoreFile, AStoreWhoseIndexCannotBeWrittenIsRefusedAtOpen) {
+  Open(File())->SetInt("level", 5);
+  std::filesystem::create_directory(File().string() + "-shm");
+  const std::vector<std::string> names = FolderNames(dir.Path());
+  const std::string bytes = ReadAll(File());
+  std::string error;
+  EXPECT_FALSE(SaveStore::OpenFile(File(), error));
+  EXPECT_NE(error.find(File().string()), std::string::npos) << error;
+  EXPECT_EQ(FolderNames(dir.Path()), names);
+  EXPECT_TRUE(ReadAll(File()) == bytes) << "the save changed";
+  std::filesystem::remove(File().string() + "-shm");
+  EXPECT_EQ(Open(File())->GetInt("level"), 5);
+}

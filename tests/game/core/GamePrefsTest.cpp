@@ -1,4 +1,5 @@
 #include "engine/core/App.h"
+#include "engine/core/LogCapture.h"
 #include "engine/storage/SaveStore.h"
 #include "game/core/GamePrefs.h"
 #include "tests/support/TempDir.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,14 +45,40 @@ TEST_F(GamePrefsTest, EachValueLivesUnderWaterAndItsName) {
   EXPECT_EQ(store.GetInt("WaterIsFirstWin", 0), 1);
 }
 
-TEST_F(GamePrefsTest, WritesAreSeenAtOnceAndLevelIsNotClamped) {
+TEST_F(GamePrefsTest, WritesAreSeenAtOnce) {
   GamePrefs& prefs = GamePrefs::Instance();
   prefs.SetCash(1.5f);
   EXPECT_EQ(prefs.Cash(), 1.5f);
   prefs.SetCash(prefs.Cash() + 2.25f);
   EXPECT_EQ(prefs.Cash(), 3.75f);
-  store.SetInt("WaterCurLevel", 0);  // written behind the store's back
-  EXPECT_EQ(prefs.CurLevel(), 0);
+  store.SetInt("WaterCurLevel", 7);  // written behind the store's back
+  EXPECT_EQ(prefs.CurLevel(), 7);
+}
+
+// A damaged or hand-edited level is repaired in the store when it is read, once, with a line; a
+// win at the last level stays there (at 2147483647 it would overflow to a negative level).
+TEST_F(GamePrefsTest, AStoredLevelOutsideItsRangeIsRepairedAndNeverPassed) {
+  GamePrefs& prefs = GamePrefs::Instance();
+  struct Case {
+    std::int32_t stored, read;
+  };
+  for (const Case& c : {Case{0, 1}, Case{-5, 1}, Case{std::numeric_limits<std::int32_t>::min(), 1},
+                        Case{GamePrefs::kMaxLevel + 1, GamePrefs::kMaxLevel},
+                        Case{std::numeric_limits<std::int32_t>::max(), GamePrefs::kMaxLevel}}) {
+    store.SetInt("WaterCurLevel", c.stored);
+    engine::LogCapture log;
+    EXPECT_EQ(prefs.CurLevel(), c.read) << c.stored;
+    EXPECT_EQ(store.GetInt("WaterCurLevel", 0), c.read) << c.stored;
+    EXPECT_TRUE(log.Contains("the saved level " + std::to_string(c.stored) + " is outside 1 to 1000000",
+                             engine::LogLevel::Error))
+        << c.stored;
+    EXPECT_EQ(prefs.CurLevel(), c.read);
+    EXPECT_EQ(log.ErrorCount(), 1) << "repaired once";
+  }
+  prefs.SetCurLevel(prefs.CurLevel() + 1);  // a win at the last level
+  EXPECT_EQ(prefs.CurLevel(), GamePrefs::kMaxLevel);
+  prefs.SetCurLevel(-4);
+  EXPECT_EQ(store.GetInt("WaterCurLevel", 0), 1);
 }
 
 TEST_F(GamePrefsTest, FirstWinIsTrueOnlyForAStoredOne) {

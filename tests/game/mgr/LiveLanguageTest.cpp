@@ -112,12 +112,21 @@ TEST_F(LiveLanguageTest, ItemsTakeTheirNodesLabelBeforeTheFirstFrameAndFollowEve
   EXPECT_EQ(view.Shown(), "حسنًا") << "a hidden view is re-labelled too";
   EXPECT_EQ(Common::LanguageMgr::Instance().languageItems.size(), 4u) << "a node without a label is left out";
 
-  // A destroyed node's item stays listed and is skipped.
+  // A destroyed node's item is skipped, and goes when the next item comes: every board brings
+  // new ones, so over an evening the list would otherwise only grow.
   engine::Node::Destroy(&world);
   engine.Frames(1);
   TBL_Language::Instance().ChangeLanguage(1);
   EXPECT_EQ(Shown<engine::ui::Text>(plain), "Level Complete!");
-  EXPECT_EQ(Common::LanguageMgr::Instance().languageItems.size(), 4u);
+  for (int board = 0; board < 50; ++board) {
+    engine::Node& label = Labelled<engine::ui::Text>("OnABoard");
+    engine.Frames(1);  // listed at its start
+    engine::Node::Destroy(&label);
+    engine.Frames(1);
+  }
+  Labelled<engine::ui::Text>("Last");
+  engine.Frames(1);
+  EXPECT_EQ(Common::LanguageMgr::Instance().languageItems.size(), 4u) << "the three left and the last";
   EXPECT_EQ(log.ErrorCount(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/ServerMgr.h"
 #include "game/mgr/GameMgr.h"
 #include "game/mgr/GameSetup.h"
+#include "game/water/BottleItem.h"
 #include "game/water/LevelFile.h"
 #include "packages/common/time/TimeMgr.h"
 #include "packages/common/util/Utils.h"
@@ -149,6 +150,37 @@ TEST_F(StartupTest, InitLoadsThePacingOnceAndTheLoadingSceneStartsTheTimeSync) {
 }
 
 }  // namespace
+
+// A loading view that cannot be shown (its template gone, or the whole UI bundle unusable) strands
+// nobody on the loading scene: it is logged, and the game goes on to the board.
+TEST(StartupWithoutLoadingView, IsLoggedAndTheGameGoesOnToTheBoard) {
+  struct Case {
+    const char* name;
+    const char* loadMode;
+    std::filesystem::path damaged;  // made a file of garbage, or removed when it is empty
+  };
+  for (const Case& c : {Case{"no UILoad template", "Resources", "resources/UI/UILoad.json"},
+                        Case{"an unusable UI bundle", "StreamingAssets", "StreamingAssets/Android/res/ui"}}) {
+    testsupport::TempDir tmp;
+    const std::filesystem::path assets = tmp.Path() / "assets";
+    std::filesystem::copy(DECANT_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+    if (c.loadMode == std::string("Resources"))
+      std::filesystem::remove(assets / c.damaged);
+    else
+      std::ofstream(assets / c.damaged, std::ios::trunc) << "<html>not a bundle</html>";
+    Engine engine{EngineOptions{{}, assets}};
+    Game::Setup(engine);
+    engine.GetApp().GetSettings().Set("loadMode", c.loadMode);
+    LogCapture log;
+    engine.Scenes().LoadScene("Load");
+    engine.Frames(120);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "Game") << c.name;
+    EXPECT_TRUE(log.Contains("the loading view UILoad cannot be shown", LogLevel::Error)) << c.name;
+    std::size_t bottles = 0;
+    for (Node* root : engine.Graph().Roots()) bottles += root->GetComponentsInChildren<Water::BottleItem>().size();
+    EXPECT_GT(bottles, 0u) << c.name << ": the board is built";
+  }
+}
 
 TEST(StartupSettings, SetupRegistersTheKeysTheGameReadsAndASettingsFileStillWins) {
   testsupport::TempDir dir;

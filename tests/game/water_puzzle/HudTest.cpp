@@ -195,15 +195,15 @@ TEST_F(HudTest, DamagedSavedNumbersAreShownSanelyAndLogged) {
       {-250, 1, 0, "$0", "Level 1", 0, true},
       {1e30f, 1, 0, "$1000000", "Level 1", 0, true},
       {0, -7, 0, "$0", "Level 1", 0, true},
-      {0, 2147483647, 0, "$0", "Level 2147483647", 0, false},
+      {0, 2147483647, 0, "$0", "Level 1000000", 0, true},
       {0, 1, -30, "$0", "Level 1", 0, true},
       {0, 1, 2147483647, "$0", "Level 1", 0, true},
   };
   for (const Case& c : cases) {
     GamePrefs& prefs = GamePrefs::Instance();
     prefs.SetCash(c.cash);
-    prefs.SetCurLevel(c.level);
     prefs.SetCurStep(c.step);
+    engine::App::Current().Service<engine::SaveStore>().SetInt("WaterCurLevel", c.level);  // as a damaged save holds it
     engine::LogCapture log(engine::LogLevel::Error);
     StartBoard({{0, 0, 1}, {1}, {}});
     EXPECT_EQ(Text("Root/Top/Cash/UIText"), c.cashText) << c.cash;

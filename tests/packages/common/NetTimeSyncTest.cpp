@@ -46,6 +46,7 @@ TEST_F(NetTimeSyncTest, EveryBadAnswerIsRefusedWithItsLineAndTheClockStaysOnTheD
   server.Answer("/garbage", 200, "soon");
   server.Answer("/empty", 200, "");
   server.Answer("/huge", 200, "99999999999");
+  server.Answer("/long", 200, "1700000000" + std::string(1 << 20, ' '));
   server.Answer("/gone", 404, "1700000000");
   server.Answer("/broken", 500, "1700000000");
   server.Hold("/silent");
@@ -59,6 +60,7 @@ TEST_F(NetTimeSyncTest, EveryBadAnswerIsRefusedWithItsLineAndTheClockStaysOnTheD
       {server.Url("/garbage"), "获取网络时间失败 the answer is not a whole number"},
       {server.Url("/empty"), "获取网络时间失败 the answer is empty"},
       {server.Url("/huge"), "获取网络时间失败 the number is out of the range of 32-bit seconds"},
+      {server.Url("/long"), "Web失败 " + server.Url("/long") + " the reply is larger than 256 bytes"},
       {server.Url("/gone"), "Web失败 " + server.Url("/gone") + " HTTP 404"},
       {server.Url("/broken"), "Web失败 " + server.Url("/broken") + " HTTP 500"},
       {server.Url("/silent"), "Web失败 " + server.Url("/silent") + " Operation timed out"},

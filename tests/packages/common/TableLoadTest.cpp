@@ -73,6 +73,24 @@ TEST_F(TableLoadTest, DamagedTextsKeepTheRecordsBeforeTheFaultAndAreLogged) {
   EXPECT_TRUE(log.Contains("table DataGameCfg", engine::LogLevel::Error));
 }
 
+// Texts that would throw mid-parse or exhaust the stack when a member is printed in a message
+// are one logged failure that names the record and the field.
+TEST_F(TableLoadTest, AnOutOfRangeNumberOrDeepNestingIsLoggedNamingTheRecordAndField) {
+  struct Case {
+    std::string text, line;
+  };
+  const std::string deep = std::string(90000, '[') + std::string(90000, ']');
+  for (const Case& c : std::vector<Case>{
+           {R"([{"id": 1}, {"id": 2, "dou": 1e400}])", "record 2: field \"dou\": a number out of range"},
+           {R"([{"id": 1}, {"id": 2, "li_i": )" + deep + "}]", "record 2: field \"li_i\": nested deeper than 64"},
+           {deep, "record 1: nested deeper than 64"}}) {
+    engine::LogCapture lines;
+    EXPECT_TRUE(Load(c.text).GetAllData().empty()) << c.line;
+    EXPECT_TRUE(lines.Contains("table DataGameCfg could not be read whole (" + c.line, engine::LogLevel::Error))
+        << c.line;
+  }
+}
+
 TEST_F(TableLoadTest, ATextScrambledWithAnotherKeyOrMissingIsLoggedAndEmpty) {
   engine = std::make_unique<engine::Engine>(engine::EngineOptions{{}, assets.Root()});
   assets.Raw("resources/Table/DataGameCfg.txt",

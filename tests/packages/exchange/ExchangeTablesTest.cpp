@@ -80,6 +80,33 @@ TEST_F(ExchangeTablesTest, AnEmptyCurrencyTableShowsUsDollarsAndSaysSo) {
   EXPECT_TRUE(log.Contains("TBL_ExchangeCurrency has no rows", engine::LogLevel::Error));
 }
 
+// A packaged table the content tool did not check reaches the HUD only with a usable ratio.
+TEST_F(ExchangeTablesTest, ADamagedRatioFallsBackToTheFirstRowOrUsDollarsWithOneError) {
+  struct Case {
+    std::string code, ratio, amount;
+  };
+  for (const Case& c : std::vector<Case>{{"DE", "-1", "$300"},
+                                         {"DE", "1e308", "$300"},
+                                         {"DE", "0", "$300"},
+                                         {"DE", "1e-50", "$300"},
+                                         {"US", "-1", "$3"}}) {
+    engine::Engine fresh{engine::EngineOptions{{}, assets.Root()}};
+    Country here;
+    here.code = c.code;
+    Exchange::AppFace::Self().AssembleAppFace(&here);
+    const bool firstDamaged = c.code == "US";
+    Currencies(R"([{"id": 1, "country_code": "US", "symbol": "$", "ratio": )" + (firstDamaged ? c.ratio : "1") +
+               R"(, "cards": [1]}, {"id": 2, "country_code": "DE", "symbol": "€", "ratio": )" + c.ratio +
+               R"(, "cards": [3]}])");
+    engine::LogCapture log;
+    EXPECT_EQ(Utils_Exchange::ToCurrencyValue(std::int32_t{300}), c.amount) << c.code << " " << c.ratio;
+    EXPECT_EQ(log.ErrorCount(), 1) << c.ratio;
+    EXPECT_TRUE(log.Contains("not a finite number above 0", engine::LogLevel::Error)) << c.ratio;
+    EXPECT_EQ(Utils_Exchange::ToCurrencyValue(std::int32_t{300}), c.amount) << "and said once";
+    EXPECT_EQ(log.ErrorCount(), 1);
+  }
+}
+
 TEST_F(ExchangeTablesTest, TheTopPrizeIsTheHighestPriceAndTheEarlierOnATie) {
   const std::vector<std::pair<std::string, std::int32_t>> cases = {
       {R"([{"id": 1, "price": 100}, {"id": 2, "price": 500}, {"id": 3, "price": 500}, {"id": 4, "price": 50}])", 2},

@@ -172,6 +172,43 @@ TEST_F(LoadModes, DamagedDownloadedBundlesLoadNothingAndNameTheirFile) {
   }
 }
 
+// A folder in place of a bundle file was once taken for a file of 2^63-1 bytes and allocated: the
+// release build logged a bare "std::bad_alloc". Nothing but a regular file is read, in any mode.
+TEST_F(LoadModes, AFolderInPlaceOfABundleIsRefusedNamingItInEveryMode) {
+  for (LoadType mode : {LoadType::StreamingAssets, LoadType::WebAB}) {
+    Start(mode);
+    const fs::path file = mode == LoadType::StreamingAssets ? PathHelper::InternalBundle("Table")
+                                                            : PathHelper::ExternalBundle("Table");
+    fs::remove(file);
+    fs::create_directory(file);
+    engine::LogCapture log;
+    EXPECT_FALSE(ResMgr::LoadAb<TextAsset>("Table", "TBL_Test")) << ToString(mode);
+    EXPECT_TRUE(log.Contains("外部资源为空！ " + file.string(), engine::LogLevel::Error)) << ToString(mode);
+    if (mode == LoadType::StreamingAssets) {
+      EXPECT_TRUE(log.Contains("bundle " + file.string() + " cannot be used: the file is a folder, not a file",
+                               engine::LogLevel::Error));
+    }
+    EXPECT_TRUE(ResMgr::LoadAb<engine::Template>("UI", "UITest")) << "other groups still load";
+  }
+}
+
+// A name from a table ("../x", as an audio clip's name could be) never leaves its group's folder,
+// in the packaged resources as in the bundles.
+TEST_F(LoadModes, ANameThatClimbsOutOfItsGroupServesNothingInAnyMode) {
+  Put("resources/Outside.txt", "outside the group");
+  Put("Secret.txt", "outside the resources");
+  for (LoadType mode : {LoadType::Resources, LoadType::StreamingAssets, LoadType::WebAB}) {
+    Start(mode);
+    for (const char* name : {"../Outside", "../../Secret"}) {
+      engine::LogCapture log;
+      EXPECT_FALSE(ResMgr::LoadAb<TextAsset>("Table", name)) << ToString(mode) << " " << name;
+      if (mode == LoadType::Resources) {
+        EXPECT_TRUE(log.Contains("climbs out of its folder", engine::LogLevel::Error)) << name;
+      }
+    }
+  }
+}
+
 class ResMgrComponent : public ::testing::Test {
  protected:
   engine::Engine engine;

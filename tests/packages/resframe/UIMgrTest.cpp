@@ -155,14 +155,16 @@ TEST_F(ViewTest, RefreshLanguageReachesHiddenViewsAndRowsFoundLaterAndSkipsUnope
   EXPECT_TRUE(log.Contains("Null Language No_Such_Key"));
 }
 
+// The framework's own words, readable (not runs of U+FFFD): "cannot find this widget", "cannot find
+// the widget", "no component".
 TEST_F(ViewTest, FindLogsWhatIsMissingInTheFrameworksOwnWords) {
   UIPanelA& a = UIMgr::OpenUI<UIPanelA>();
   EXPECT_EQ(a.Find("Root/Nope"), nullptr);
-  EXPECT_TRUE(log.Contains("\uFFFD\u04B2\uFFFD\uFFFD\uFFFD\uFFFD\u00FF\u063C\uFFFD! Root/Nope"));
+  EXPECT_TRUE(log.Contains("找不到该控件! Root/Nope"));
   EXPECT_EQ(a.Find<UIButton>("Root/Title"), nullptr);
-  EXPECT_TRUE(log.Contains("\u00FB\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD! <UIButton>"));
+  EXPECT_TRUE(log.Contains("没有组件! <UIButton>"));
   EXPECT_EQ(a.Find<UIText>("Root/Gone"), nullptr);
-  EXPECT_TRUE(log.Contains("\uFFFD\u04B2\uFFFD\uFFFD\uFFFD\uFFFD\u013F\u063C\uFFFD! Root/Gone"));
+  EXPECT_TRUE(log.Contains("找不到的控件! Root/Gone"));
   const int errors = log.ErrorCount();
   EXPECT_EQ(UIPanelA::Find<UIText>(a.game(), "Root/Gone", true), nullptr);
   EXPECT_EQ(UIPanelA::Find(a.game(), "Root/Gone", true), nullptr);

@@ -115,11 +115,44 @@ TEST_F(PackTest, EachKindOfBrokenSourceIsRefusedNamingTheFileTheRecordAndTheFiel
   }
   Restore();
   WriteText("TBL_RewardCash", "[{\"key\": \"1\",");
-  ExpectRefused(*this, "does not parse", Source("TBL_RewardCash"), ": does not parse: ");
+  ExpectRefused(*this, "does not parse", Source("TBL_RewardCash"), ": record \"#1\": does not parse: ");
   Restore();
   std::ofstream(assets / "tables" / "TBL_CardRes" / "3.png") << "not a png";
   ExpectRefused(*this, "a card picture that is no picture", assets / "tables" / "TBL_CardRes",
                 "/: record \"3\": field \"data\": is not a picture the game can read");
+}
+
+// Sources that would throw mid-parse (a number too large for a double) or exhaust the stack in
+// the checks (nesting 90,000 deep) are one fault naming the file, the record and the field, for
+// every command that reads them; a packaged table that is no regular file, or unscrambles to
+// such a text, is a bad input file.
+TEST_F(PackTest, ASourceThatWouldThrowOrExhaustTheStackIsOneFaultNamingItsPlace) {
+  const std::string deep = std::string(90000, '[') + std::string(90000, ']');
+  struct Case {
+    std::string value, expected;
+  };
+  for (const Case& c : std::vector<Case>{{"1e400", "a number out of range"}, {deep, "nested deeper than 64"}}) {
+    Restore();
+    WriteText("TBL_ExchangeCurrency", R"([{"id": 1, "country_code": "", "symbol": "$", "ratio": 1, "cards": [1]},
+                                          {"id": 2, "country_code": "DE", "symbol": "€", "ratio": )" + c.value +
+                                          R"(, "cards": [1]}])");
+    const std::string message = Source("TBL_ExchangeCurrency").string() + ": record \"#2\": field \"ratio\": does not parse: " + c.expected;
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"check", assets.string()}, {"build", assets.string()},
+          {"pack", Source("TBL_ExchangeCurrency").string(), (tmp.Path() / "out.txt").string()}}) {
+      std::ostringstream out, err;
+      EXPECT_EQ(pack::PackCli::Run(command, out, err), pack::kExitFaults) << command[0] << ": " << err.str();
+      EXPECT_EQ(err.str().substr(0, message.size()), message) << command[0];
+    }
+  }
+  fs::create_directory(tmp.Path() / "folder");
+  const fs::path deepTable = tmp.Path() / "deep.txt";
+  std::ofstream(deepTable, std::ios::binary) << Common::TextScrambler::ScrambleUtf8(deep, Common::Utils::TableKey());
+  for (const std::string& in : {(tmp.Path() / "folder").string(), std::string("/dev/zero"), deepTable.string()}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(pack::PackCli::Run({"unpack", in, (tmp.Path() / "plain.json").string()}, out, err), pack::kExitBadInput) << in;
+    EXPECT_NE(err.str().find(in), std::string::npos) << err.str();
+  }
 }
 
 TEST_F(PackTest, ABuildWritesWhatChangedAndNothingTheSecondTime) {
