@@ -128,16 +128,16 @@ bool DecodeVorbis(std::span<const std::uint8_t> bytes, Pcm& pcm, std::string& er
 }
 
 bool DecodeWave(std::span<const std::uint8_t> bytes, Pcm& pcm, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavSpec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wavSpec, &buffer, &length)) {
     error = SDL_GetError();
     return false;
   }
-  pcm.format = spec.format;
-  pcm.channels = spec.channels;
-  pcm.rate = spec.freq;
+  pcm.format = wavSpec.format;
+  pcm.channels = wavSpec.channels;
+  pcm.rate = wavSpec.freq;
   pcm.bytes.assign(buffer, buffer + length);
   SDL_FreeWAV(buffer);
   if (pcm.rate < kMinRate || pcm.rate > kMaxRate) {
