@@ -79,4 +79,9 @@ void UIExchange::Click(ExchangeCardItem& exchangeCardItem) {
 
 void UIExchange::InstructionsClick() { UIMgr::OpenUI<UIExchange_Instructions>(); }
 
+bool UIExchange::OnBack() {
+  Close();
+  return true;
+}
+
 }  // namespace Exchange

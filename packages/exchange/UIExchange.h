@@ -30,6 +30,8 @@ class UIExchange : public ExchangeView<MarlResFrame::UI::UIBase> {
   void Click(ExchangeCardItem& exchangeCardItem);
   void InstructionsClick();
   void OnLanguage() override;
+  // Escape or the back gesture leaves the screen as its back arrow does (a popup over it goes first).
+  bool OnBack() override;
 
   std::vector<std::unique_ptr<ExchangeItem>> exchangeItems;
   std::vector<std::unique_ptr<ExchangeCardItem>> exchangeCardItems;

@@ -3,6 +3,8 @@
 // while the screen is hidden, the instructions, and a live language change that mirrors it.
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "engine/input/Input.h"
+#include "engine/input/Key.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Node.h"
@@ -209,6 +211,22 @@ TEST_F(ExchangeScreenTest, TheInstructionsFitTheirTextAndScrollHalfASecondAfterT
   Press(In<UIExchange_Instructions>("Root/Panel/Bt"));
   Seconds(0.5);
   EXPECT_FALSE(help.IsShow());
+}
+
+// The back key leaves the exchange as its arrow does, but a popup over it closes first.
+TEST_F(ExchangeScreenTest, TheBackKeyClosesThePopupOverTheScreenThenTheScreen) {
+  Screen();
+  Press(Node("Root/Bottom/InstructionsBt"));
+  Seconds(0.5);
+  for (engine::Key key : {engine::Key::Escape, engine::Key::Back}) {
+    engine.GetInput().QueueKeyDown(key);
+    Seconds(0.5);
+    if (key == engine::Key::Escape) {
+      EXPECT_FALSE(UIMgr::GetUI<UIExchange_Instructions>().IsShow());
+      EXPECT_TRUE(UIMgr::GetUI<UIExchange>().IsShow()) << "only the front popup closes";
+    }
+  }
+  EXPECT_FALSE(UIMgr::GetUI<UIExchange>().IsShow());
 }
 
 TEST_F(ExchangeScreenTest, ALanguageChangeRelabelsTheOpenScreenAndMirrorsIt) {
