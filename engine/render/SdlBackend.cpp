@@ -18,7 +18,7 @@ namespace {
 constexpr int kUploadIdleFrames = 120;
 // Scaled copies go sooner: a scale or fade tween leaves one behind for every size and opacity it
 // passed through, and a picture shown again is only scaled again.
-constexpr int kScaledIdleFrames = 30;
+constexpr int kScaledIdleFrames = 2;
 // Enough for every size and tint a board or a screen of nine-sliced panels shows at once; beyond
 // it (a long scale tween) copies are scaled live.
 constexpr std::size_t kMaxScaledCopies = 1024;
