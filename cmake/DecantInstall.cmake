@@ -58,7 +58,8 @@ install(FILES ${DECANT_PACKAGING}/decant.desktop DESTINATION share/applications 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/decant PATTERN "*.tmp" EXCLUDE)
 
 # `make package`: a .deb for /usr whose dependencies are the runtime packages of the libraries the
-# programs link (dpkg-shlibdeps), and the fonts the text system finds through fontconfig.
+# programs link (dpkg-shlibdeps), libcurl, which the program loads at its first web request, and the
+# fonts the text system finds through fontconfig.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME decant)
 set(CPACK_PACKAGE_VENDOR "The Decant developers")
@@ -69,7 +70,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tap a bottle to lift it and tap another to pour its top band of coloured water across.\n A level is won when every bottle is empty or holds a single colour.")
 include(CPack)

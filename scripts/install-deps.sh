@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake make pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev libasound2-dev libpng-dev
   libsdl2-ttf-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   libsqlite3-dev
   libzip-dev

@@ -40,8 +40,10 @@ Engine::Engine(EngineOptions options) : app_(std::move(options.app)) {
   textures_ = &app_.AddService(
       std::make_unique<render::TextureLibrary>(assets_->Path("resources/Textures"), std::move(options.pictures)));
   textures_->ResolveThrough(*assets_);
-  // Every five seconds at 60 frames a second.
+  // Every five seconds at 60 frames a second, and between two scenes, so that the pictures of the
+  // last (a level's background) are gone before the next decodes its own.
   textures_->ReleaseUnusedEvery(app_.Loop(), 300);
+  scenes_->OnUnloaded([this] { textures_->ReleaseUnused(); });
   audio::AudioSystem::Install(app_, app_.Options().headless || options.mute);
   app_.AddService(std::make_unique<audio::AudioClipLibrary>(assets_->Path("resources/Audio"))).ResolveThrough(*assets_);
   scripts_ = &app_.AddService(std::make_unique<ScriptRegistry>());

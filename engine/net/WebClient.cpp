@@ -3,15 +3,13 @@
 #include "engine/core/App.h"
 #include "engine/core/LazyInstance.h"
 #include "engine/core/Log.h"
-
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <system_error>
 
 namespace engine::net {
@@ -40,6 +38,7 @@ long TimeoutMs(const Settings& settings, const char* key, double fallback) {
 
 struct WebClient::Transfer {
   std::shared_ptr<WebRequest> request;
+  const CurlLibrary* curl = nullptr;  // null when the library could not be loaded
   CURL* easy = nullptr;
   std::string failure;  // why it could not start; reported at the next poll
   std::filesystem::path part;
@@ -54,28 +53,31 @@ struct WebClient::Transfer {
 
   Transfer(const std::string& url, const std::filesystem::path& file, const Settings& settings)
       : request(std::make_shared<WebRequest>(url, file)) {
-    easy = curl_easy_init();
+    curl = CurlLibrary::Get(failure);
+    if (!curl) return;
+    easy = curl->easy_init();
     if (!easy) {
       failure = "cannot create a transfer";
       return;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "decant");
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+    const auto setopt = curl->easy_setopt;
+    setopt(easy, CURLOPT_URL, url.c_str());
+    setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    setopt(easy, CURLOPT_USERAGENT, "decant");
+    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      TimeoutMs(settings, kConnectTimeoutSetting, kDefaultConnectTimeout));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(settings, kTimeoutSetting, kDefaultTimeout));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(settings, kTimeoutSetting, kDefaultTimeout));
+    setopt(easy, CURLOPT_ERRORBUFFER, error);
+    setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    setopt(easy, CURLOPT_WRITEDATA, this);
+    setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    setopt(easy, CURLOPT_XFERINFODATA, this);
+    setopt(easy, CURLOPT_NOPROGRESS, 0L);
     if (!file.empty()) {
       part = file;
       part += ".part";
@@ -86,7 +88,7 @@ struct WebClient::Transfer {
 
   ~Transfer() {
     if (out) std::fclose(out);
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) curl->easy_cleanup(easy);
   }
 
   Transfer(const Transfer&) = delete;
@@ -142,21 +144,18 @@ WebClient& WebClient::Instance() {
 }
 
 WebClient::WebClient() : app_(App::Current()) {
-  static std::once_flag global;
-  std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
   hook_ = app_.Loop().AddHook(FramePhase::Poll, [this] { Poll(); });
 }
 
 WebClient::~WebClient() {
   app_.Loop().RemoveHook(hook_);
   while (!transfers_.empty()) Drop(transfers_.size() - 1);
-  curl_multi_cleanup(Multi(multi_));
+  if (multi_) curl_->multi_cleanup(Multi(multi_));
 }
 
 std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, std::int64_t maxBytes) {
   auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
-  if (transfer->easy) curl_easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
+  if (transfer->easy) transfer->curl->easy_setopt(transfer->easy, CURLOPT_HTTPGET, 1L);
   transfer->limit = maxBytes;
   return Start(std::move(transfer));
 }
@@ -165,11 +164,12 @@ std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Fo
   auto transfer = std::make_unique<Transfer>(url, std::filesystem::path{}, app_.GetSettings());
   transfer->limit = maxBytes;
   if (CURL* easy = transfer->easy) {
+    const CurlLibrary& curl = *transfer->curl;
     std::string encoded;
     auto escape = [&](const std::string& text) {
-      char* e = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+      char* e = curl.easy_escape(easy, text.data(), static_cast<int>(text.size()));
       if (e) encoded += e;
-      curl_free(e);
+      curl.free(e);
     };
     for (const auto& [name, value] : form) {
       if (!encoded.empty()) encoded += '&';
@@ -177,8 +177,8 @@ std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Fo
       encoded += '=';
       escape(value);
     }
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(encoded.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encoded.c_str());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(encoded.size()));
+    curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encoded.c_str());
   }
   return Start(std::move(transfer));
 }
@@ -189,19 +189,24 @@ std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const st
   transfer->limit = rules.maxBytes;
   transfer->vet = std::move(rules.vet);
   if (CURL* easy = transfer->easy) {
+    const auto setopt = transfer->curl->easy_setopt;
     // No limit on the whole transfer: a large bundle on a slow line is fine while bytes arrive.
     const long stall = TimeoutMs(app_.GetSettings(), kTimeoutSetting, kDefaultTimeout);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (stall + 999) / 1000));
+    setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
+    setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (stall + 999) / 1000));
     // Large reads: a fast download costs fewer calls a frame.
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
+    setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
   }
   return Start(std::move(transfer));
 }
 
 std::shared_ptr<WebRequest> WebClient::Start(std::unique_ptr<Transfer> transfer) {
-  if (transfer->failure.empty() && curl_multi_add_handle(Multi(multi_), transfer->easy) != CURLM_OK)
+  if (transfer->curl && !multi_) {
+    curl_ = transfer->curl;
+    multi_ = curl_->multi_init();
+  }
+  if (transfer->failure.empty() && (!multi_ || curl_->multi_add_handle(Multi(multi_), transfer->easy) != CURLM_OK))
     transfer->failure = "cannot start the transfer";
   std::shared_ptr<WebRequest> request = transfer->request;
   transfers_.push_back(std::move(transfer));
@@ -215,13 +220,13 @@ void WebClient::Poll() {
   if (transfers_.empty()) return;
 
   int running = 0;
-  curl_multi_perform(Multi(multi_), &running);
+  if (multi_) curl_->multi_perform(Multi(multi_), &running);
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+  while (CURLMsg* message = multi_ ? curl_->multi_info_read(Multi(multi_), &left) : nullptr) {
     if (message->msg != CURLMSG_DONE) continue;
     for (auto& t : transfers_)
       if (t->easy == message->easy_handle) {
-        curl_multi_remove_handle(Multi(multi_), t->easy);
+        curl_->multi_remove_handle(Multi(multi_), t->easy);
         Finish(*t, message->data.result);
       }
   }
@@ -239,14 +244,14 @@ void WebClient::Finish(Transfer& t, int code) {
   r.received_ = t.received;
   r.expected_ = t.expected;
   long status = 0;
-  if (t.easy && t.failure.empty()) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (t.easy && t.failure.empty()) t.curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
   r.status_ = status;
   if (!t.failure.empty()) {
     r.error_ = t.failure;
   } else if (!t.refused.empty()) {
     r.error_ = t.refused;
   } else if (code != CURLE_OK) {
-    r.error_ = t.error[0] ? t.error : curl_easy_strerror(static_cast<CURLcode>(code));
+    r.error_ = t.error[0] ? t.error : t.curl->easy_strerror(static_cast<CURLcode>(code));
   } else if (status >= 400) {
     r.error_ = "HTTP " + std::to_string(status);
   }
@@ -258,7 +263,7 @@ void WebClient::Finish(Transfer& t, int code) {
 
 void WebClient::Drop(std::size_t index) {
   Transfer& t = *transfers_[index];
-  if (t.easy && t.failure.empty()) curl_multi_remove_handle(Multi(multi_), t.easy);
+  if (t.easy && t.failure.empty()) curl_->multi_remove_handle(Multi(multi_), t.easy);
   t.Settle(false);
   transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -270,7 +275,7 @@ bool WebClient::WaitIdle(double seconds) {
   while (!transfers_.empty()) {
     const auto left = duration_cast<milliseconds>(end - steady_clock::now()).count();
     if (left <= 0) break;
-    curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(std::clamp<long long>(left, 1, 100)), nullptr);
+    if (multi_) curl_->multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(std::clamp<long long>(left, 1, 100)), nullptr);
     Poll();
   }
   return transfers_.empty();

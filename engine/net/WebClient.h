@@ -24,6 +24,8 @@ class App;
 
 namespace engine::net {
 
+struct CurlLibrary;
+
 class WebClient {
  public:
   // Named form fields, sent in this order as application/x-www-form-urlencoded.
@@ -79,7 +81,9 @@ class WebClient {
   void Drop(std::size_t index);
 
   App& app_;
-  void* multi_ = nullptr;  // the CURLM handle; curl stays out of this header
+  // The web library and its CURLM handle, from the first request on; curl stays out of this header.
+  const CurlLibrary* curl_ = nullptr;
+  void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   int hook_ = 0;
 };

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace engine::render {
@@ -63,6 +65,38 @@ struct VectorSink {
   }
 };
 
+// Larger pictures than any screen shows are refused before their pixels are allocated.
+constexpr png_uint_32 kLargestSide = 16384;
+
+bool IsPng(std::span<const std::uint8_t> bytes) { return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0; }
+
+// PNG, which is all the game ships, decodes straight into the picture's own buffer: through SDL_image
+// it passed through a surface of the same size first, twice the memory while it decoded.
+bool DecodePng(std::span<const std::uint8_t> bytes, Image& into, std::string& error) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    error = png.message;
+    return false;
+  }
+  if (png.width > kLargestSide || png.height > kLargestSide) {
+    png_image_free(&png);
+    error = "image larger than " + std::to_string(kLargestSide) + " pixels a side";
+    return false;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
+    error = png.message;
+    return false;
+  }
+  into.width = static_cast<int>(png.width);
+  into.height = static_cast<int>(png.height);
+  into.rgba = std::move(rgba);
+  return true;
+}
+
 }  // namespace
 
 bool DecodeImage(std::span<const std::uint8_t> bytes, Image& into, std::string& error) {
@@ -70,6 +104,7 @@ bool DecodeImage(std::span<const std::uint8_t> bytes, Image& into, std::string& 
     error = "image file too large";
     return false;
   }
+  if (IsPng(bytes)) return DecodePng(bytes, into, error);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     error = SDL_GetError();
@@ -84,12 +119,18 @@ bool DecodeImage(std::span<const std::uint8_t> bytes, Image& into, std::string& 
 }
 
 bool ReadImageFile(const std::filesystem::path& path, Image& into, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     error = "cannot open " + path.string();
     return false;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read at its size in one go: a vector grown a byte at a time holds up to twice the file.
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    error = "cannot read " + path.string();
+    return false;
+  }
   if (!DecodeImage(bytes, into, error)) {
     error = path.string() + ": " + error;
     return false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 #include <utility>
 
 namespace engine::render {
@@ -18,7 +19,7 @@ namespace {
 constexpr int kUploadIdleFrames = 120;
 // Scaled copies go sooner: a scale or fade tween leaves one behind for every size and opacity it
 // passed through, and a picture shown again is only scaled again.
-constexpr int kScaledIdleFrames = 30;
+constexpr int kScaledIdleFrames = 2;
 // Enough for every size and tint a board or a screen of nine-sliced panels shows at once; beyond
 // it (a long scale tween) copies are scaled live.
 constexpr std::size_t kMaxScaledCopies = 1024;
@@ -229,7 +230,9 @@ SdlBackend::Upload* SdlBackend::ScaledCopy(const Texture& texture, const Rectang
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    it = scaled_.emplace(key, Upload{made}).first;
+    Upload copy;
+    copy.texture = made;
+    it = scaled_.emplace(key, std::move(copy)).first;
     scaledBytes_ += bytes;
   }
   Upload& copy = it->second;
@@ -306,19 +309,27 @@ bool SdlBackend::Resize(int width, int height, std::string& error) {
 
 std::uint32_t SdlBackend::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
+void SdlBackend::DropIdleAndGone() {
+  std::unordered_set<std::uint64_t> gone;
+  std::erase_if(uploads_, [&](const auto& entry) {
+    const Upload& upload = entry.second;
+    const bool isGone = upload.owned && upload.owner.expired();
+    if (isGone) gone.insert(entry.first);
+    if (!isGone && frame_ - upload.lastUsedFrame < kUploadIdleFrames) return false;
+    if (upload.texture) SDL_DestroyTexture(upload.texture);
+    return true;
+  });
+  std::erase_if(scaled_, [&](const auto& entry) {
+    if (!gone.contains(entry.first.texture) && frame_ - entry.second.lastUsedFrame < kScaledIdleFrames) return false;
+    scaledBytes_ -= CopyBytes(entry.second.texture);
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
 void SdlBackend::BeginFrame(Color clear) {
   ++frame_;
-  const auto idleFor = [this](int frames) {
-    return [this, frames](auto& entry) {
-      if (frame_ - entry.second.lastUsedFrame < frames) return false;
-      if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-      return true;
-    };
-  };
-  std::erase_if(uploads_, idleFor(kUploadIdleFrames));
-  for (const auto& [key, copy] : scaled_)
-    if (frame_ - copy.lastUsedFrame >= kScaledIdleFrames) scaledBytes_ -= CopyBytes(copy.texture);
-  std::erase_if(scaled_, idleFor(kScaledIdleFrames));
+  DropIdleAndGone();
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (surface_) {
     // The renderer's own clear writes past the caches, so that every blend after it reads the
@@ -337,7 +348,12 @@ void SdlBackend::BeginFrame(Color clear) {
 
 SdlBackend::Upload* SdlBackend::Uploaded(const Texture& texture) {
   if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
-  Upload& upload = uploads_[texture.Id()];
+  auto [entry, added] = uploads_.try_emplace(texture.Id());
+  Upload& upload = entry->second;
+  if (added) {
+    upload.owner = texture.weak_from_this();
+    upload.owned = !upload.owner.expired();
+  }
   upload.lastUsedFrame = frame_;
   if (upload.version == texture.Version()) return &upload;
   const auto& pixels = texture.Pixels();

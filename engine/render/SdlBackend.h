@@ -61,6 +61,10 @@ class SdlBackend : public RenderBackend {
     std::uint64_t version = 0;   // of the texture the facts describe
     std::uint64_t uploaded = 0;  // of the texture `texture` holds
     int lastUsedFrame = 0;
+    // The texture itself, when shared pointers hold it (`owned`): once it is gone, so are its
+    // copies here, at the next frame rather than after they have idled.
+    std::weak_ptr<const Texture> owner;
+    bool owned = false;
   };
 
   SdlBackend();
@@ -69,6 +73,8 @@ class SdlBackend : public RenderBackend {
   // Notes the events that cost the window its pixels.
   static int WatchWindow(void* backend, SDL_Event* event);
   void DropUploads();
+  // Releases what is kept for textures that no longer exist, and for those idle too long.
+  void DropIdleAndGone();
   // The facts of `texture` up to date; null for an empty texture.
   Upload* Uploaded(const Texture& texture);
   // The upload's SDL texture with the current texels, made or refreshed now; null when it cannot be.

@@ -13,7 +13,7 @@ namespace engine::render {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture(int width, int height);
 

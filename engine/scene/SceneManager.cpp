@@ -76,6 +76,7 @@ nlohmann::json SceneManager::Read(const std::string& name) const {
 void SceneManager::Activate(const std::string& name, const nlohmann::json& data) {
   graph_.DestroySceneRoots();
   graph_.FlushDestroyed();
+  if (onUnloaded_) onUnloaded_();
   active_ = name;
   ++activations_;
   {

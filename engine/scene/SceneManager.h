@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,10 @@ class SceneManager {
   // How many scenes have been activated so far.
   int ActivationCount() const { return activations_; }
 
+  // Runs `f` each time a scene's roots are gone and before the next scene is built: what only the
+  // old scene held can go before the new one loads its own.
+  void OnUnloaded(std::function<void()> f) { onUnloaded_ = std::move(f); }
+
   // Scene data that takes precedence over the assets folder (tests, generated scenes).
   void AddScene(const std::string& name, nlohmann::json data);
 
@@ -60,6 +65,7 @@ class SceneManager {
   std::string active_;
   int activations_ = 0;
   int hook_ = 0;
+  std::function<void()> onUnloaded_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -39,6 +41,34 @@ TEST_F(WebClientTest, GetDeliversTheBodyInALaterFramesPoll) {
   EXPECT_EQ(request->Text(), "1700000000\n");
   EXPECT_EQ(request->Error(), "");
   EXPECT_EQ(client.InFlight(), 0u);
+}
+
+bool WebLibraryLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  return text.str().find("libcurl") != std::string::npos;
+}
+
+// A session that never goes online never maps libcurl and the libraries it brings. Checked in a
+// fresh process of its own (other tests here load it).
+TEST(WebLibrary, LoadsAtTheFirstRequestNotAtStartOrWithTheClient) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool atStart = WebLibraryLoaded();
+        App app;
+        testsupport::LocalServer server;
+        server.Answer("/time", 200, "1");
+        WebClient& client = WebClient::Instance();
+        const bool withClient = WebLibraryLoaded();
+        auto request = client.Get(server.Url("/time"));
+        const bool atRequest = WebLibraryLoaded();
+        testsupport::FramesUntil([&] { app.Loop().Step(1.0 / 60.0); }, [&] { return request->IsDone(); }, 10);
+        std::fprintf(stderr, "start %d client %d request %d ok %d\n", atStart, withClient, atRequest, request->Succeeded());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "start 0 client 0 request 1 ok 1");
 }
 
 TEST_F(WebClientTest, FormPostSendsTheFieldsEncodedInOrder) {

@@ -99,4 +99,23 @@ TEST_F(BackendQuadsTest, CopiesOfAGrowingPictureStayWithinTheirBudget) {
   EXPECT_EQ(Look({{5, 5}, {95, 95}, {105, 105}, {195, 195}}), "rr##");
 }
 
+// Once the picture has stopped growing, the copies of the sizes it passed through go within two
+// frames; once the picture itself is gone, its copies go at the next frame.
+TEST_F(BackendQuadsTest, CopiesGoSoonAfterTheirSizeIsLeftAndAtOnceWithTheirPicture) {
+  for (int size = 20; size <= 60; size += 2) {
+    backend->BeginFrame({0, 0, 0, 1});
+    const Quad grown[] = {Upright(0, 0, static_cast<float>(size), static_cast<float>(size))};
+    backend->DrawQuads(texture.get(), grown);
+  }
+  const Quad settled[] = {Upright(0, 0, 60, 60)};
+  for (int frame = 0; frame < 3; ++frame) {
+    backend->BeginFrame({0, 0, 0, 1});
+    backend->DrawQuads(texture.get(), settled);
+  }
+  EXPECT_EQ(backend->ScaledCopyBytes(), 60u * 60 * 4) << "the settled size's copy alone";
+  texture.reset();
+  backend->BeginFrame({0, 0, 0, 1});
+  EXPECT_EQ(backend->ScaledCopyBytes(), 0u);
+}
+
 }  // namespace

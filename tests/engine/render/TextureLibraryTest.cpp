@@ -2,6 +2,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/PicturePrefetch.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,20 @@ TEST(TextureLibraryFrames, TheEnginesLibraryReleasesEveryFiveSeconds) {
   EXPECT_FALSE(band.expired()) << "held until the next release";
   engine.GetApp().Loop().RunFixed(1, 1.0 / 60);
   EXPECT_TRUE(band.expired());
+}
+
+// A level's background goes before the next level's scene decodes its own, not five seconds on.
+TEST(TextureLibraryFrames, WhatOnlyTheLastSceneHeldGoesBeforeTheNextIsBuilt) {
+  engine::Engine engine;
+  auto& scenes = engine::SceneManager::Current();
+  scenes.AddScene("Old", json::parse(R"({"roots": [{"name": "Bg", "components": [{"type": "SpriteRenderer", "sprite": "Bg_Night"}]}]})"));
+  scenes.AddScene("New", json::parse(R"({"roots": [{"name": "Band", "components": [{"type": "SpriteRenderer", "sprite": "Band"}]}]})"));
+  scenes.LoadScene("Old");
+  engine.GetApp().Loop().RunFixed(1, 1.0 / 60);
+  std::weak_ptr<const Texture> old = engine.Textures().GetTexture("Bg_Night");
+  scenes.LoadScene("New");
+  engine.GetApp().Loop().RunFixed(1, 1.0 / 60);
+  EXPECT_TRUE(old.expired());
 }
 
 TEST_F(TextureLibraryTest, StopsWithWorkStillQueued) {
