@@ -120,6 +120,7 @@ std::vector<AudioSystem::Playing> AudioSystem::NowPlaying() const {
   for (std::size_t i = 0; i < channels_.size(); ++i) {
     const Channel& c = *channels_[i];
     if (!c.owned || c.paused || c.cut) continue;
+    if (c.music ? Mix_PausedMusic() : Mix_Paused(static_cast<int>(i))) continue;  // held under a full-screen ad
     const int volume = c.music ? Mix_VolumeMusic(-1) : Mix_Volume(static_cast<int>(i), -1);
     playing.push_back({c.clip->Name(), static_cast<float>(volume) / MIX_MAX_VOLUME, c.loop});
   }
@@ -168,6 +169,7 @@ int AudioSystem::Start(std::shared_ptr<const AudioClip> clip, float volume, bool
       c.owned = false;
       return -1;
     }
+    if (Suspended()) Mix_PauseMusic();
     return index;
   }
   c.chunk.allocated = 0;
@@ -180,6 +182,7 @@ int AudioSystem::Start(std::shared_ptr<const AudioClip> clip, float volume, bool
     c.owned = false;
     return -1;
   }
+  if (Suspended()) Mix_Pause(index);
   return index;
 }
 
@@ -221,11 +224,35 @@ void AudioSystem::Pause(int channel) {
 
 void AudioSystem::Resume(int channel) {
   Channel& c = *channels_[channel];
+  c.paused = false;
+  if (Suspended()) return;  // it goes on with the others
   if (c.music)
     Mix_ResumeMusic();
   else if (!c.cut)
     Mix_Resume(channel);
-  c.paused = false;
+}
+
+void AudioSystem::Suspend() {
+  if (suspended_++ > 0 || !open_) return;
+  Mix_Pause(-1);
+  Mix_PauseMusic();
+}
+
+void AudioSystem::Continue() {
+  if (suspended_ == 0 || --suspended_ > 0 || !open_) return;
+  // The end of a clip whose player finished meanwhile is not heard late.
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    const Channel& c = *channels_[i];
+    const int index = static_cast<int>(i);
+    if (!c.owned)
+      Mix_HaltChannel(index);
+    else if (c.paused || c.cut)
+      continue;
+    else if (c.music)
+      Mix_ResumeMusic();
+    else
+      Mix_Resume(index);
+  }
 }
 
 void AudioSystem::Halt(int channel) {

@@ -44,8 +44,17 @@ class AudioSystem {
     float volume;  // as the mixer has it
     bool loop;
   };
-  // What plays now (paused players are not playing), ordered by clip name.
+  // What plays now (paused players, and everything while suspended, are not playing), ordered by
+  // clip name.
   std::vector<Playing> NowPlaying() const;
+
+  // While something takes the whole screen from the game (a full-screen ad, as a phone pauses the
+  // app under one), every channel and the music stream hold where they are; clips started
+  // meanwhile wait too. Calls nest; the last `Continue` lets go of what the players have not
+  // paused themselves.
+  void Suspend();
+  void Continue();
+  bool Suspended() const { return suspended_ > 0; }
 
  private:
   friend class AudioSource;
@@ -75,6 +84,7 @@ class AudioSystem {
   std::string driver_;
   std::vector<std::unique_ptr<Channel>> channels_;
   int streaming_ = -1;  // the channel whose clip the music stream plays
+  int suspended_ = 0;   // Suspend calls not yet continued
 };
 
 }  // namespace engine::audio

@@ -1,5 +1,6 @@
 #include "host/desktop/StandInAd.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,10 @@ StandInAd& StandInAd::Show(Kind kind, std::string placement, double seconds, Clo
   ad.closed_ = std::move(closed);
   ad.Build();
   ad.SetWantsUpdate(true);
+  if (auto* audio = engine::audio::AudioSystem::Find()) {
+    audio->Suspend();
+    ad.holdsSound_ = true;
+  }
   return ad;
 }
 
@@ -99,6 +104,12 @@ void StandInAd::Update() {
   elapsed_ += engine::App::Current().GetTime().UnscaledDeltaTime();
   Refresh();
   if (elapsed_ >= seconds_) Close();
+}
+
+void StandInAd::OnDestroy() {
+  auto* audio = engine::audio::AudioSystem::Find();
+  if (holdsSound_ && audio) audio->Continue();
+  holdsSound_ = false;
 }
 
 void StandInAd::Close() {

@@ -3,7 +3,7 @@
 // top bar with the "AD" badge and a close button, a card naming the kind and the placement, a bar
 // and a countdown. It plays for its length (real time) and then closes itself, watched; the close
 // button or the back key (DesktopHost hands it on) close it early, not watched. Its node goes when
-// it closes.
+// it closes. While it shows, the game's sound holds, as a phone's app is paused under an ad.
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -35,6 +35,7 @@ class StandInAd : public engine::Component {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Build();
@@ -47,6 +48,7 @@ class StandInAd : public engine::Component {
   double elapsed_ = 0;
   Closed closed_;
   bool done_ = false;
+  bool holdsSound_ = false;
   engine::ui::Text* countdown_ = nullptr;
   engine::ui::Image* fill_ = nullptr;
 };

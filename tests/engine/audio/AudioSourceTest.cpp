@@ -307,3 +307,33 @@ TEST_F(AudioSourceTest, LongClipsStreamOneAtATimeAndShortOnesAreDecoded) {
   music.Play();
   EXPECT_EQ(Playing(), std::vector<std::string>{"Song"}) << "a stopped stream starts again";
 }
+
+// A full-screen ad holds every sound where it is and lets go of what the players still play.
+TEST_F(AudioSourceTest, SuspendingHoldsEverySoundAndContinueLetsGoOfWhatThePlayersStillPlay) {
+  AudioSource& music = node.AddComponent<AudioSource>();
+  music.SetClip(AudioClip::Open("Song", Wav(22050, 1, 22050 * 12)));
+  music.SetLoop(true);
+  music.Play();
+  AudioSource& hum = node.AddComponent<AudioSource>();
+  hum.SetClip(Tone("Hum", 1.0));
+  hum.SetLoop(true);
+  hum.Play();
+  AudioSource& later = node.AddComponent<AudioSource>();
+  later.SetClip(Tone("Later", 5.0));
+  ASSERT_EQ(Playing(), (std::vector<std::string>{"Hum", "Song"}));
+
+  audio.Suspend();
+  audio.Suspend();
+  EXPECT_TRUE(Playing().empty());
+  later.Play();  // started under the ad: it waits too
+  hum.Pause();   // paused by its player meanwhile: it stays paused
+  EXPECT_TRUE(Playing().empty());
+  audio.Continue();
+  EXPECT_TRUE(Playing().empty()) << "calls nest";
+  audio.Continue();
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"Later", "Song"}));
+  audio.Continue();
+  EXPECT_FALSE(audio.Suspended()) << "one Continue too many changes nothing";
+  hum.Play();
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"Hum", "Later", "Song"}));
+}

@@ -1,6 +1,7 @@
 // The desktop host as the game meets it: stand-in ads that answer through the host's messages,
 // readiness and fill rate, analytics lines, the shake, the country, the delayed reports and the
 // mediation debugger, and calls it cannot take.
+#include "engine/audio/AudioSystem.h"
 #include "engine/boot/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/input/Input.h"
@@ -84,6 +85,7 @@ TEST_F(DesktopHostTest, ARewardedAdWatchedToItsEndPaysAndOneClosedEarlyDoesNot) 
   engine.Frame();
   EXPECT_EQ(Kinds(), (std::vector<std::string>{"Rewarded:Win"}));
   EXPECT_NE(engine.Graph().FindRoot("DesktopHostAd"), nullptr);
+  EXPECT_TRUE(engine::audio::AudioSystem::Find()->Suspended()) << "the game's sound holds under the ad";
   EXPECT_FALSE(object.CallTruth("IsReadyRewardedAd")) << "not while one plays";
   EXPECT_FALSE(object.CallTruth("PlayInterstitialAd", {std::string("Restart")}));
   Seconds(1.5);
@@ -91,6 +93,7 @@ TEST_F(DesktopHostTest, ARewardedAdWatchedToItsEndPaysAndOneClosedEarlyDoesNot) 
   Seconds(0.6);
   EXPECT_EQ(game.heard, (std::vector<std::string>{"RewardAdSuccess:Win"}));
   EXPECT_TRUE(Kinds().empty());
+  EXPECT_FALSE(engine::audio::AudioSystem::Find()->Suspended());
 
   for (engine::Key back : {engine::Key::Escape, engine::Key::Back}) {
     ASSERT_TRUE(object.CallTruth("PlayRewardedAd", {std::string("Withdraw")}));
@@ -101,6 +104,7 @@ TEST_F(DesktopHostTest, ARewardedAdWatchedToItsEndPaysAndOneClosedEarlyDoesNot) 
     engine.GetInput().QueueKeyDown(back);
     Seconds(2);
     EXPECT_TRUE(Kinds().empty()) << "the back key closed it";
+    EXPECT_FALSE(engine::audio::AudioSystem::Find()->Suspended());
     EXPECT_FALSE(keys.seen) << "and the game did not hear it";
   }
   EXPECT_EQ(game.heard.size(), 1u) << "closed early: no reward";
