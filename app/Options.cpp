@@ -19,9 +19,9 @@ const char* const kUsage =
     "  --renderer R     how the window draws: auto (default: the graphics driver unless it only\n"
     "                   rasterises in software), software or accelerated\n"
     "  --load-mode NAME where resources come from: Resources, StreamingAssets, WebAB or Editor_Res\n"
-
     "  --verbose        write debug lines to standard error too (errors are always written)\n"
-    "  --view NAME      open a developer view at start (UISample: the interface toolkit's sample)\n"
+    "  --view NAME      open a view over the game at start: UISample (the interface toolkit's\n"
+    "                   sample), UISetting, UINetError, UIWin, UIStep or UIExchange\n"
     "  --dev-panel      open the developer panel at start (F12 opens and closes it); the developer\n"
     "                   keys A, D and Q act only in a run where the panel is or was open\n"
     "  --version        print the version and quit\n";
