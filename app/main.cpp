@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
   Game::Setup(engine);
   host::DesktopHostScript::Add(engine.Scripts());
   // A key or IV of the encrypted preferences in the wrong form is named, never shown.
-  if (!Common::SecretCipher::FromSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
+  if (!Common::SecretCipher::CheckSettings(engine.GetApp().GetSettings(), error)) return Fail(kUsageError, error);
   engine.Scenes().LoadScene(Game::StartScene());
   if (options->devPanel) MarlResFrame::UI::UIMgr::OpenUI<GameUI::UITest>();
   if (!options->view.empty() && !MarlResFrame::UI::UIMgr::OpenUI(options->view))

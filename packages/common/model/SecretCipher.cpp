@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace Common {
 namespace {
@@ -21,20 +22,38 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 
 }  // namespace
 
-std::unique_ptr<SecretCipher> SecretCipher::FromSettings(const engine::Settings& settings, std::string& error) {
+namespace {
+
+// The IV the setting's text decodes to; nothing, with the setting named in `error` (never its
+// value), when either setting has the wrong form.
+std::optional<std::vector<std::uint8_t>> CheckedIv(const engine::Settings& settings, std::string& error) {
   using engine::crypto::Aes256Cbc;
   const std::string keyText = settings.Get(kSecretPrefsKeySetting);
   const bool ascii = std::all_of(keyText.begin(), keyText.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (keyText.size() != Aes256Cbc::kKeySize || !ascii) {
     error = std::string("the setting \"") + kSecretPrefsKeySetting + "\" must be 32 ASCII characters";
-    return nullptr;
+    return std::nullopt;
   }
   const std::string ivText = settings.Get(kSecretPrefsIvSetting);
-  const auto iv = ivText.size() == kIvTextSize ? engine::crypto::Base64Decode(ivText) : std::nullopt;
+  auto iv = ivText.size() == kIvTextSize ? engine::crypto::Base64Decode(ivText) : std::nullopt;
   if (!iv || iv->size() != Aes256Cbc::kBlockSize) {
     error = std::string("the setting \"") + kSecretPrefsIvSetting + "\" must be 24 characters of Base64 that decode to 16 bytes";
-    return nullptr;
+    return std::nullopt;
   }
+  return iv;
+}
+
+}  // namespace
+
+bool SecretCipher::CheckSettings(const engine::Settings& settings, std::string& error) {
+  return CheckedIv(settings, error).has_value();
+}
+
+std::unique_ptr<SecretCipher> SecretCipher::FromSettings(const engine::Settings& settings, std::string& error) {
+  using engine::crypto::Aes256Cbc;
+  const auto iv = CheckedIv(settings, error);
+  if (!iv) return nullptr;
+  const std::string keyText = settings.Get(kSecretPrefsKeySetting);
   return std::unique_ptr<SecretCipher>(new SecretCipher(std::make_unique<Aes256Cbc>(
       Bytes(keyText).first<Aes256Cbc::kKeySize>(), std::span<const std::uint8_t>(*iv).first<Aes256Cbc::kBlockSize>())));
 }

@@ -29,6 +29,9 @@ class SecretCipher {
   // Null, with the setting named in `error` (never its value), when the key text is not 32 ASCII
   // characters or the IV text not 24 characters of Base64 decoding to 16 bytes.
   static std::unique_ptr<SecretCipher> FromSettings(const engine::Settings& settings, std::string& error);
+  // The same check without building the cipher: the program checks the settings at start, but
+  // sets up OpenSSL (about 2 MB of its pages) only when a value is first read or written.
+  static bool CheckSettings(const engine::Settings& settings, std::string& error);
 
   std::string Encrypt(std::string_view rawString);
   // The plain text, less every trailing NUL; nothing, with what is wrong in `fault`, when the
