@@ -270,13 +270,16 @@ UiPicture NoWifi() {
   return {"UI_NoWifi", std::move(c)};
 }
 
-// Soft golden rays for behind the reward, meant to turn slowly.
+// Soft golden rays for behind the reward, meant to turn slowly. Nothing in them is sharp, so 512
+// texels serve the 760 canvas units they are shown at and cost half the memory of 720.
 UiPicture Rays() {
-  Canvas c(720, 720);
-  const Vec o{360, 360};
+  constexpr int kSide = 512;
+  constexpr float k = kSide / 720.f;  // the drawing's measures are for a 720-texel picture
+  Canvas c(kSide, kSide);
+  const Vec o{kSide / 2.f, kSide / 2.f};
   constexpr int kRays = 14;
   c.Fill([o](Vec p) {
-           const float dx = p.x - o.x, dy = p.y - o.y, r = std::hypot(dx, dy);
+           const float dx = p.x - o.x, dy = p.y - o.y, r = std::hypot(dx, dy) / k;
            const float a = std::atan2(dy, dx) / (2 * std::numbers::pi_v<float>) * kRays;
            const float across = std::fabs(a - std::round(a)) * 2;  // 0 on a ray's middle, 1 between rays
            const float width = 0.42f + 0.12f * (1 - std::min(r / 360, 1.f));
@@ -285,7 +288,7 @@ UiPicture Rays() {
            return ray * fade;
          },
          [](Vec) { return Hex(0xFFE9A6, 0.62f); });
-  c.Fill([o](Vec p) { return 1 - Smoothstep(0, 230, std::hypot(p.x - o.x, p.y - o.y)); }, [](Vec) { return Hex(0xFFF4C8, 0.55f); });
+  c.Fill([o](Vec p) { return 1 - Smoothstep(0, 230, std::hypot(p.x - o.x, p.y - o.y) / k); }, [](Vec) { return Hex(0xFFF4C8, 0.55f); });
   return {"UI_Rays", std::move(c), {}, true};
 }
 
