@@ -22,9 +22,11 @@ dev: deps
 run: release
 	./build/release/app/decant $(ARGS)
 
-# Both builds first, so that the test summary is the last thing printed.
+# Both builds first, so that the test summaries are the last things printed: the sanitizers' build,
+# then the release build (what players run, optimised).
 test: dev release
 	@$(QUIETLY) --keep 'tests passed|tests failed|Total Test time' "dev: tests" ctest --preset dev -j $(JOBS)
+	@$(QUIETLY) --keep 'tests passed|tests failed|Total Test time' "release: tests" ctest --preset release -j $(JOBS)
 
 # The release build's programs, content, man pages, icon, desktop entry and AppStream file.
 install: release
