@@ -1,10 +1,11 @@
 #include "engine/render/ImageCodec.h"
 
+#include "engine/core/RegularFile.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -65,6 +66,9 @@ struct VectorSink {
   }
 };
 
+// A picture file larger than this is refused before it is read.
+constexpr std::uint64_t kMaxImageFileBytes = 64 << 20;
+
 // Larger pictures than any screen shows are refused before their pixels are allocated.
 constexpr png_uint_32 kLargestSide = 16384;
 
@@ -119,19 +123,12 @@ bool DecodeImage(std::span<const std::uint8_t> bytes, Image& into, std::string& 
 }
 
 bool ReadImageFile(const std::filesystem::path& path, Image& into, std::string& error) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    error = "cannot open " + path.string();
+  const std::optional<std::string> bytes = RegularFile::Read(path, kMaxImageFileBytes, error);
+  if (!bytes) {
+    error = path.string() + " " + error;
     return false;
   }
-  // Read at its size in one go: a vector grown a byte at a time holds up to twice the file.
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    error = "cannot read " + path.string();
-    return false;
-  }
-  if (!DecodeImage(bytes, into, error)) {
+  if (!DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, into, error)) {
     error = path.string() + ": " + error;
     return false;
   }
