@@ -35,13 +35,14 @@ Candidate MakeLevel(const DifficultyCurve& curve, int number, engine::Random& ra
   for (int attempt = 0; attempt < Generator::kTries; ++attempt) {
     Water::Level level = Generator::RandomLevel(target.colors, target.emptyBottles, random);
     if (HasCompleteBottle(level)) continue;
+    // A repeat is thrown away before it costs a proof.
+    std::string key = LevelCanon::Key(level);
+    if (taken.contains(key)) continue;
     const Water::Solution solution = Water::Solver::Solve(level, Generator::kSearchBudget);
     if (solution.outcome != Water::Solution::Outcome::Solved) continue;
     const int pours = static_cast<int>(solution.pours.size());
     if (!target.pours.Holds(pours)) continue;
     if (best && std::abs(pours - target.pourGoal) >= std::abs(best->pours - target.pourGoal)) continue;
-    std::string key = LevelCanon::Key(level);
-    if (taken.contains(key)) continue;
     best = Candidate{std::move(level), std::move(key), pours};
     if (pours == target.pourGoal) break;
   }
