@@ -55,9 +55,11 @@ MysteryUnits::Cover MysteryUnits::MakeCover(BottleItem& bottle, int unit) {
   cover.face->sprite = Sprite(kCoverSprite);
   cover.face->color = kCover;
   cover.face->maskInteraction = engine::render::MaskInteraction::VisibleInsideMask;
-  auto material = std::make_shared<engine::render::Material>(engine::render::Material::kFillShader);
-  material->SetFloat(engine::render::Material::kFillParameter, BottleColorItem::FillFor(1));
-  cover.face->SetSharedMaterial(std::move(material));
+  if (!coverMaterial_) {
+    coverMaterial_ = std::make_shared<engine::render::Material>(engine::render::Material::kFillShader);
+    coverMaterial_->SetFloat(engine::render::Material::kFillParameter, BottleColorItem::FillFor(1));
+  }
+  cover.face->SetSharedMaterial(coverMaterial_);
   cover.mark = &engine::Node::Create("Mark", &node).AddComponent<SpriteRenderer>();
   cover.mark->sprite = Sprite(kMarkSprite);
   cover.mark->maskInteraction = engine::render::MaskInteraction::VisibleInsideMask;

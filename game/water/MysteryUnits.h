@@ -8,9 +8,11 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine::render {
+class Material;
 class SpriteRenderer;
 }
 
@@ -50,6 +52,7 @@ class MysteryUnits : public engine::Component {
   std::vector<Bottle> bottles_;
   bool wasMoving_ = false;
   std::uint64_t revision_ = UINT64_MAX;  // the board's revision when last laid out: none yet
+  std::shared_ptr<engine::render::Material> coverMaterial_;  // one for every cover: its fill never changes
 };
 
 }  // namespace Water
