@@ -1,5 +1,6 @@
 #include "tools/levels/DifficultyCurve.h"
 
+#include "engine/core/RegularFile.h"
 #include "game/water/LevelLimits.h"
 #include "game/water/PourRules.h"
 
@@ -8,9 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace levels {
@@ -152,18 +150,13 @@ bool DifficultyCurve::Parse(std::string_view text, DifficultyCurve& curve, std::
 }
 
 bool DifficultyCurve::Read(const std::string& path, DifficultyCurve& curve, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kMaxFileBytes || ec) {
-    error = fmt::format("{}: not a readable curve file of at most {} bytes", path, kMaxFileBytes);
+  std::string reason;
+  const std::optional<std::string> text = engine::RegularFile::Read(path, kMaxFileBytes, reason);
+  if (!text) {
+    error = fmt::format("{}: not a readable curve file of at most {} bytes: it {}", path, kMaxFileBytes, reason);
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) {
-    error = fmt::format("{}: cannot read the file", path);
-    return false;
-  }
-  if (!Parse(text, curve, error)) {
+  if (!Parse(*text, curve, error)) {
     error = fmt::format("{}: {}", path, error);
     return false;
   }
