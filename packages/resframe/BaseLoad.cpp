@@ -256,7 +256,6 @@ engine::Routine BaseLoad::DownloadIE() {
     upSpeed = 0;
     UpAssetStart = true;
     f_Time = 1;
-    fileDone_ = false;
     received_ = total_ = 0;
     if (folder.empty()) {
       engine::Log::Error("false 下载失败{0}", file_);
@@ -271,7 +270,7 @@ engine::Routine BaseLoad::DownloadIE() {
     download_ = engine::net::WebClient::Instance().Download(PathHelper::ResServerUrl_Bundle(file_), folder / file_,
                                                             std::move(rules));
     OnProgress(true);
-    while (!fileDone_) co_await engine::WaitForSeconds{1};
+    while (download_) co_await engine::WaitForSeconds{1};  // OnComplete takes it
   }
   UpAssetStart = false;
   SetText(Common::BuiltInLanguage::Text(kDoneKey));
@@ -300,7 +299,6 @@ void BaseLoad::OnProgress(bool restate) {
 
 void BaseLoad::OnComplete() {
   const std::shared_ptr<engine::net::WebRequest> request = std::move(download_);
-  fileDone_ = true;
   UpAssetStart = false;
   if (!request->Succeeded()) {
     engine::Log::Error("false 下载失败{0}", file_);

@@ -116,7 +116,6 @@ class BaseLoad : public engine::Component {
   std::size_t index_ = 0;
   std::int64_t received_ = 0;
   std::int64_t total_ = 0;
-  bool fileDone_ = false;
   double statedAt_ = 0;  // real time the status line was last written
   static constexpr double kStatusInterval = 0.25;
 };
