@@ -21,9 +21,6 @@ class DeadEndPulse : public engine::Component {
   // Children of this node that pulse: undo and restart always, add-bottle when suggested.
   static constexpr std::array<const char*, 3> kButtons{"WithdrawBt", "RestartBt", "AddBt"};
 
-  // The ring behind button `i` of kButtons, once made.
-  engine::Node* Ring(std::size_t i) const { return rings_[i]; }
-
  protected:
   void Awake() override;
   void Update() override;
