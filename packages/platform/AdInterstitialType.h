@@ -1,27 +1,23 @@
 #pragma once
 // Where an interstitial ad is asked for; its text (host argument, event name) is its name, and
 // Common::ToEnumValue carries it through the packages that do not know it. A new placement is one
-// more enumerator and one more row of the table.
+// more enumerator and its case in ToString.
 #include "packages/common/util/EnumValue.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 namespace MarlPlatform {
 
 enum class AdInterstitialType : std::int32_t { WinNext = 1, WinNo = 2, Restart = 3 };
 
-inline constexpr std::array<std::pair<AdInterstitialType, std::string_view>, 3> kAdInterstitialTypes{{
-    {AdInterstitialType::WinNext, "WinNext"},
-    {AdInterstitialType::WinNo, "WinNo"},
-    {AdInterstitialType::Restart, "Restart"},
-}};
-
+// A switch, so that an enumerator without its name does not build.
 constexpr std::string_view ToString(AdInterstitialType type) {
-  for (const auto& [value, name] : kAdInterstitialTypes)
-    if (value == type) return name;
+  switch (type) {
+    case AdInterstitialType::WinNext: return "WinNext";
+    case AdInterstitialType::WinNo: return "WinNo";
+    case AdInterstitialType::Restart: return "Restart";
+  }
   return "";
 }
 

@@ -1,27 +1,23 @@
 #pragma once
 // Where a rewarded ad is asked for; its text (host argument, event name, callback key) is its
 // name, and Common::ToEnumValue carries it through the packages that do not know it. A new
-// placement is one more enumerator and one more row of the table.
+// placement is one more enumerator and its case in ToString.
 #include "packages/common/util/EnumValue.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 namespace MarlPlatform {
 
 enum class AdRewardedType : std::int32_t { Win = 1, Withdraw = 2, Hint = 3 };
 
-inline constexpr std::array<std::pair<AdRewardedType, std::string_view>, 3> kAdRewardedTypes{{
-    {AdRewardedType::Win, "Win"},
-    {AdRewardedType::Withdraw, "Withdraw"},
-    {AdRewardedType::Hint, "Hint"},
-}};
-
+// A switch, so that an enumerator without its name does not build.
 constexpr std::string_view ToString(AdRewardedType type) {
-  for (const auto& [value, name] : kAdRewardedTypes)
-    if (value == type) return name;
+  switch (type) {
+    case AdRewardedType::Win: return "Win";
+    case AdRewardedType::Withdraw: return "Withdraw";
+    case AdRewardedType::Hint: return "Hint";
+  }
   return "";
 }
 
