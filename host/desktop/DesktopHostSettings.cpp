@@ -1,6 +1,7 @@
 #include "host/desktop/DesktopHostSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/Settings.h"
 
 #include <fmt/format.h>
@@ -11,7 +12,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 
 namespace host {
 namespace {
@@ -93,10 +93,11 @@ std::optional<std::string> DesktopHostSettings::Check(std::string_view key, std:
 }
 
 std::optional<std::string> DesktopHostSettings::CheckFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file);
-  const auto doc = nlohmann::json::parse(in, nullptr, false);
+  // What cannot be read is the App's to report, when it loads the same file.
+  std::string unread;
+  const std::optional<std::string> text = engine::RegularFile::Read(file, engine::Settings::kMaxFileBytes, unread);
+  if (!text) return std::nullopt;
+  const auto doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
   for (const Key& key : Keys()) {
     const std::string name = std::string(kPrefix) + key.name;
