@@ -147,10 +147,15 @@ bool DesktopHost::Filled() {
   return rate > 0 && rolls_.Value() < rate;
 }
 
-StandInAd* DesktopHost::FullAd() const {
+engine::Node* DesktopHost::LiveNode(std::uint64_t id) const {
   auto* graph = app_.FindService<engine::SceneGraph>();
-  engine::Node* node = graph && adNode_ ? graph->FindById(adNode_) : nullptr;
-  return node && !node->MarkedForDestroy() ? node->GetComponent<StandInAd>() : nullptr;
+  engine::Node* node = graph && id ? graph->FindById(id) : nullptr;
+  return node && !node->MarkedForDestroy() ? node : nullptr;
+}
+
+StandInAd* DesktopHost::FullAd() const {
+  engine::Node* node = LiveNode(adNode_);
+  return node ? node->GetComponent<StandInAd>() : nullptr;
 }
 
 void DesktopHost::Play(StandInAd::Kind kind, const std::string& placement) {
@@ -176,8 +181,7 @@ void DesktopHost::Played(StandInAd::Kind kind, const std::string& placement, boo
 }
 
 void DesktopHost::PlayBanner(bool top) {
-  auto* graph = app_.FindService<engine::SceneGraph>();
-  if (engine::Node* shown = graph && bannerNode_ ? graph->FindById(bannerNode_) : nullptr) engine::Node::Destroy(shown);
+  if (engine::Node* shown = LiveNode(bannerNode_)) engine::Node::Destroy(shown);
   bannerNode_ = StandInBanner::Show(top).GetNode().Id();
 }
 
@@ -218,9 +222,7 @@ std::vector<DesktopHost::ShownAd> DesktopHost::ShownAds() const {
   std::vector<ShownAd> shown;
   if (const StandInAd* ad = FullAd())
     shown.push_back({StandInAd::KindName(ad->GetKind()), ad->Placement(), ad->SecondsLeft()});
-  auto* graph = app_.FindService<engine::SceneGraph>();
-  engine::Node* banner = graph && bannerNode_ ? graph->FindById(bannerNode_) : nullptr;
-  if (banner && !banner->MarkedForDestroy())
+  if (engine::Node* banner = LiveNode(bannerNode_))
     if (const auto* strip = banner->GetComponent<StandInBanner>())
       shown.push_back({"Banner", strip->Top() ? "top" : "bottom", 0});
   return shown;

@@ -25,6 +25,7 @@
 
 namespace engine {
 class App;
+class Node;
 }
 
 namespace host {
@@ -74,6 +75,8 @@ class DesktopHost : public HostObject {
   void Add(const std::string& name, std::vector<std::size_t> kinds, HostResult result, Handler run);
 
   bool Filled();
+  // The node of that id while it exists and is not on its way out; null for 0.
+  engine::Node* LiveNode(std::uint64_t id) const;
   StandInAd* FullAd() const;
   // Shows a full-screen ad (or, with no length, plays it in no time).
   void Play(StandInAd::Kind kind, const std::string& placement);
