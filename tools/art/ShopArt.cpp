@@ -10,11 +10,6 @@
 namespace art::ui {
 namespace {
 
-// A band just inside the edge of a shape.
-Shape Rim(const Shape& s, float width) {
-  return [s, width](Vec p) { return std::fabs(s(p) + width * 0.5f) - width * 0.5f; };
-}
-
 // Deep indigo at the top, where a warm glow sits behind the top prize, to navy at the bottom,
 // with a few slanted light streaks and soft sparkles.
 UiPicture ShopBackground() {
@@ -43,7 +38,7 @@ UiPicture Row() {
   const Shape face = RoundBox(8, 4, 132, 140, 36);
   Shadow(c, face, 6, 16, 0.35f);
   Paint(c, face, Vertical({{4, Hex(0x2B4C8F, 0.92f)}, {60, Hex(0x1C3772, 0.92f)}, {92, Hex(0x1C3772, 0.92f)}, {140, Hex(0x142A5C, 0.94f)}}));
-  Paint(c, Rim(face, 2.5f), Rgba{1, 1, 1, 0.2f});
+  Paint(c, Outline(face, 2.5f), Rgba{1, 1, 1, 0.2f});
   EdgeBand(c, Grown(face, -2.5f), 6, 6, Rgba{1, 1, 1, 0.12f}, true, 66);
   EdgeBand(c, Grown(face, -2.5f), 5, 5, Rgba{0, 0, 0, 0.18f}, false, 86);
   return {"UI_ShopRow", std::move(c), {64, 74, 64, 70}};
@@ -53,9 +48,9 @@ UiPicture Row() {
 UiPicture RowReady() {
   Canvas c(140, 152);
   const Shape face = RoundBox(8, 4, 132, 140, 36);
-  PaintSoft(c, Rim(Grown(face, 3), 3), Hex(0xFFD45A, 0.55f), 12);
-  Paint(c, Rim(face, 4), kGold.base);
-  Paint(c, Rim(face, 1.5f), kGold.light);
+  PaintSoft(c, Outline(Grown(face, 3), 3), Hex(0xFFD45A, 0.55f), 12);
+  Paint(c, Outline(face, 4), kGold.base);
+  Paint(c, Outline(face, 1.5f), kGold.light);
   return {"UI_ShopRowReady", std::move(c), {64, 74, 64, 70}};
 }
 
@@ -72,10 +67,10 @@ UiPicture Tag(const std::string& name, const Tone& tone) {
 UiPicture CardSelect() {
   Canvas c(100, 100);
   const Shape frame = RoundBox(16, 16, 84, 84, 16);
-  PaintSoft(c, Rim(Grown(frame, 6), 4), Hex(0xFFE27A, 0.6f), 12);
-  Paint(c, Rim(frame, 7), kGold.rim);
-  Paint(c, Rim(Grown(frame, -1), 5), kGold.base);
-  Paint(c, Rim(Grown(frame, -2), 2), kGold.light);
+  PaintSoft(c, Outline(Grown(frame, 6), 4), Hex(0xFFE27A, 0.6f), 12);
+  Paint(c, Outline(frame, 7), kGold.rim);
+  Paint(c, Outline(Grown(frame, -1), 5), kGold.base);
+  Paint(c, Outline(Grown(frame, -2), 2), kGold.light);
   return {"UI_CardSelect", std::move(c), {40, 40, 40, 40}};
 }
 

@@ -85,11 +85,6 @@ UiPicture Header() {
   return {"UI_Header", std::move(c), {52, 82, 52, 62}};
 }
 
-// A band just inside the edge: the thin light outline of dark glass.
-Shape Outline(const Shape& s, float width) {
-  return [s, width](Vec p) { return std::fabs(s(p) + width * 0.5f) - width * 0.5f; };
-}
-
 // Dark glass: the HUD's pill and the toast, a thin light outline and a faint light along the top.
 void DarkGlass(Canvas& c, const Shape& face, const Canvas::PaintFn& fill, float outline, float light, float stop) {
   Paint(c, face, fill);

@@ -60,6 +60,10 @@ Shape Extruded(Shape s, float depth) {
   };
 }
 
+Shape Outline(Shape s, float width) {
+  return [s = std::move(s), width](Vec p) { return std::fabs(s(p) + width * 0.5f) - width * 0.5f; };
+}
+
 Shape Intersect(Shape a, Shape b) {
   return [a = std::move(a), b = std::move(b)](Vec p) { return std::max(a(p), b(p)); };
 }

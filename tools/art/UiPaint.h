@@ -57,6 +57,7 @@ Shape Moved(Shape s, Vec by);
 Shape Grown(Shape s, float by);     // negative shrinks
 Shape Extruded(Shape s, float depth);  // the shape swept `depth` pixels down: a button with its lip
 Shape Intersect(Shape a, Shape b);
+Shape Outline(Shape s, float width);  // a band `width` pixels wide just inside the edge
 Shape Join(Shape a, Shape b);
 Shape Without(Shape a, Shape b);
 Shape SmoothJoin(Shape a, Shape b, float k);  // a union whose inner corners are rounded over k pixels
