@@ -10,7 +10,7 @@ HostClasses& HostClasses::Install(engine::App& app) {
 }
 
 HostClasses* HostClasses::Find() {
-  return engine::App::HasCurrent() ? engine::App::Current().FindService<HostClasses>() : nullptr;
+  return engine::App::FindCurrent<HostClasses>();
 }
 
 HostClass& HostClasses::Register(const std::string& name) {

@@ -23,7 +23,7 @@ HostMessages& HostMessages::Install(engine::App& app) {
 }
 
 HostMessages* HostMessages::Find() {
-  return engine::App::HasCurrent() ? engine::App::Current().FindService<HostMessages>() : nullptr;
+  return engine::App::FindCurrent<HostMessages>();
 }
 
 void HostMessages::Send(std::string receiver, std::string method, std::string text) {

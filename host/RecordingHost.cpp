@@ -16,7 +16,7 @@ RecordingHost& RecordingHost::Install(engine::App& app, const std::string& class
 }
 
 RecordingHost* RecordingHost::Find() {
-  return engine::App::HasCurrent() ? engine::App::Current().FindService<RecordingHost>() : nullptr;
+  return engine::App::FindCurrent<RecordingHost>();
 }
 
 HostAnswer RecordingHost::Call(const std::string& method, const HostArgs& args, HostResult result) {

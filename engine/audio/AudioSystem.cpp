@@ -113,7 +113,7 @@ AudioSystem& AudioSystem::Install(App& app, bool silent) {
   return app.AddService(std::make_unique<AudioSystem>(silent));
 }
 
-AudioSystem* AudioSystem::Find() { return App::HasCurrent() ? App::Current().FindService<AudioSystem>() : nullptr; }
+AudioSystem* AudioSystem::Find() { return App::FindCurrent<AudioSystem>(); }
 
 std::vector<AudioSystem::Playing> AudioSystem::NowPlaying() const {
   std::vector<Playing> playing;

@@ -74,6 +74,11 @@ class App {
     auto it = services_.find(std::type_index(typeid(S)));
     return it == services_.end() ? nullptr : static_cast<S*>(it->second);
   }
+  // The current App's service, or null (no App, or none added).
+  template <typename S>
+  static S* FindCurrent() {
+    return HasCurrent() ? Current().FindService<S>() : nullptr;
+  }
   template <typename S>
   S& Service() {
     S* s = FindService<S>();

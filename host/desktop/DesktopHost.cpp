@@ -79,7 +79,7 @@ DesktopHost& DesktopHost::Install(engine::App& app, const std::string& className
 }
 
 DesktopHost* DesktopHost::Find() {
-  return engine::App::HasCurrent() ? engine::App::Current().FindService<DesktopHost>() : nullptr;
+  return engine::App::FindCurrent<DesktopHost>();
 }
 
 void DesktopHost::Add(const std::string& name, std::vector<std::size_t> kinds, HostResult result, Handler run) {
