@@ -19,10 +19,9 @@ struct Descriptor {
   }
 };
 
-}  // namespace
-
-std::optional<std::string> RegularFile::Read(const std::filesystem::path& path, std::uint64_t maxBytes,
-                                             std::string& error) {
+// The whole file into a buffer of characters or bytes (std::string or std::vector<std::uint8_t>).
+template <typename Buffer>
+std::optional<Buffer> ReadAs(const std::filesystem::path& path, std::uint64_t maxBytes, std::string& error) {
   // Without O_NONBLOCK, opening a FIFO nobody writes to would wait for ever.
   Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.fd < 0) {
@@ -44,11 +43,11 @@ std::optional<std::string> RegularFile::Read(const std::filesystem::path& path, 
   }
   const auto size = static_cast<std::uint64_t>(info.st_size);
   if (size > maxBytes) {
-    error = "is " + SizeText(size) + ", over the limit of " + SizeText(maxBytes);
+    error = "is " + RegularFile::SizeText(size) + ", over the limit of " + RegularFile::SizeText(maxBytes);
     return std::nullopt;
   }
   // The file may still grow while it is read: read no more than one byte past the cap.
-  std::string bytes;
+  Buffer bytes;
   bytes.resize(static_cast<std::size_t>(size) + 1);
   std::size_t done = 0;
   while (true) {
@@ -66,11 +65,23 @@ std::optional<std::string> RegularFile::Read(const std::filesystem::path& path, 
     done += static_cast<std::size_t>(got);
   }
   if (done > maxBytes) {
-    error = "grew past the limit of " + SizeText(maxBytes) + " while it was read";
+    error = "grew past the limit of " + RegularFile::SizeText(maxBytes) + " while it was read";
     return std::nullopt;
   }
   bytes.resize(done);
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> RegularFile::Read(const std::filesystem::path& path, std::uint64_t maxBytes,
+                                             std::string& error) {
+  return ReadAs<std::string>(path, maxBytes, error);
+}
+
+std::optional<std::vector<std::uint8_t>> RegularFile::ReadBytes(const std::filesystem::path& path,
+                                                                std::uint64_t maxBytes, std::string& error) {
+  return ReadAs<std::vector<std::uint8_t>>(path, maxBytes, error);
 }
 
 std::string RegularFile::SizeText(std::uint64_t bytes) {

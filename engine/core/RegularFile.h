@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,9 @@ class RegularFile {
   // bytes, over the limit of 65536", ...); the reason does not repeat the path.
   static std::optional<std::string> Read(const std::filesystem::path& path, std::uint64_t maxBytes,
                                          std::string& error);
+  // The same, as bytes.
+  static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path, std::uint64_t maxBytes,
+                                                            std::string& error);
   // "N bytes" for messages, in KiB or MiB when it is a whole number of them.
   static std::string SizeText(std::uint64_t bytes);
 };

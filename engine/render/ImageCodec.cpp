@@ -123,12 +123,12 @@ bool DecodeImage(std::span<const std::uint8_t> bytes, Image& into, std::string& 
 }
 
 bool ReadImageFile(const std::filesystem::path& path, Image& into, std::string& error) {
-  const std::optional<std::string> bytes = RegularFile::Read(path, kMaxImageFileBytes, error);
+  const std::optional<std::vector<std::uint8_t>> bytes = RegularFile::ReadBytes(path, kMaxImageFileBytes, error);
   if (!bytes) {
     error = path.string() + " " + error;
     return false;
   }
-  if (!DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, into, error)) {
+  if (!DecodeImage(*bytes, into, error)) {
     error = path.string() + ": " + error;
     return false;
   }

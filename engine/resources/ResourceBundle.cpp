@@ -1,7 +1,7 @@
 #include "engine/resources/ResourceBundle.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/FileBytes.h"
+#include "engine/core/RegularFile.h"
 
 #include <zip.h>
 
@@ -59,7 +59,7 @@ ResourceBundle::~ResourceBundle() = default;
 
 std::shared_ptr<ResourceBundle> ResourceBundle::Open(const std::filesystem::path& file, std::string& error) {
   std::string reason;
-  std::optional<Bytes> bytes = ReadFileBytes(file, kMaxBundleSize, reason);
+  std::optional<Bytes> bytes = RegularFile::ReadBytes(file, kMaxBundleSize, reason);
   if (!bytes) {
     Fail(file, "the file " + reason, error);
     return nullptr;

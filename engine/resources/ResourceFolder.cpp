@@ -1,7 +1,7 @@
 #include "engine/resources/ResourceFolder.h"
 
 #include "engine/core/Log.h"
-#include "engine/resources/FileBytes.h"
+#include "engine/core/RegularFile.h"
 #include "engine/resources/ResourceBundle.h"
 #include "engine/scene/Assets.h"
 
@@ -19,7 +19,7 @@ std::optional<Bytes> ResourceFolder::Read(const std::string& file) const {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::string reason;
-  std::optional<Bytes> bytes = ReadFileBytes(path, ResourceBundle::kMaxEntrySize, reason);
+  std::optional<Bytes> bytes = RegularFile::ReadBytes(path, ResourceBundle::kMaxEntrySize, reason);
   if (!bytes) Log::Error("resource file {0} {1}", path.string(), reason);
   return bytes;
 }
