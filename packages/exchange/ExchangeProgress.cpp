@@ -36,16 +36,6 @@ void SetBalance(Exchange_MoneyType type, float value) {
   }
 }
 
-const char* Name(ExchangeStateType state) {
-  switch (state) {
-    case ExchangeStateType::Unlocked: return "Unlocked";
-    case ExchangeStateType::Unlockeable: return "Unlockeable";
-    case ExchangeStateType::Task: return "Task";
-    case ExchangeStateType::Complete: return "Complete";
-  }
-  return "?";
-}
-
 }  // namespace
 
 ExchangeProgress::ExchangeProgress(const Table::TBL_ExchangeCardData& data) : data_(data), key_(data.Only_Key()) {}

@@ -13,8 +13,8 @@ using Json = nlohmann::ordered_json;
 
 // A stored state by its name; a value that is no state as its number.
 Json StateName(std::int32_t state) {
-  static constexpr const char* kNames[] = {"Unlocked", "Unlockeable", "Task", "Complete"};
-  if (state >= 0 && state <= static_cast<std::int32_t>(ExchangeStateType::Complete)) return kNames[state];
+  if (state >= 0 && state <= static_cast<std::int32_t>(ExchangeStateType::Complete))
+    return Name(static_cast<ExchangeStateType>(state));
   return state;
 }
 
