@@ -69,9 +69,17 @@ struct WebClient::Transfer {
     setopt(easy, CURLOPT_MAXREDIRS, 5L);
     setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     setopt(easy, CURLOPT_USERAGENT, "decant");
-    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     TimeoutMs(settings, kConnectTimeoutSetting, kDefaultConnectTimeout));
-    setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMs(settings, kTimeoutSetting, kDefaultTimeout));
+    setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMs(settings, kConnectTimeoutSetting, kDefaultConnectTimeout));
+    const long timeout = TimeoutMs(settings, kTimeoutSetting, kDefaultTimeout);
+    if (file.empty()) {
+      setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
+    } else {
+      // No limit on the whole download: a large bundle on a slow line is fine while bytes arrive.
+      setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+      setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (timeout + 999) / 1000));
+      // Large reads: a fast download costs fewer calls a frame.
+      setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
+    }
     setopt(easy, CURLOPT_ERRORBUFFER, error);
     setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     setopt(easy, CURLOPT_WRITEDATA, this);
@@ -188,16 +196,6 @@ std::shared_ptr<WebRequest> WebClient::Download(const std::string& url, const st
   auto transfer = std::make_unique<Transfer>(url, file, app_.GetSettings());
   transfer->limit = rules.maxBytes;
   transfer->vet = std::move(rules.vet);
-  if (CURL* easy = transfer->easy) {
-    const auto setopt = transfer->curl->easy_setopt;
-    // No limit on the whole transfer: a large bundle on a slow line is fine while bytes arrive.
-    const long stall = TimeoutMs(app_.GetSettings(), kTimeoutSetting, kDefaultTimeout);
-    setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
-    setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (stall + 999) / 1000));
-    // Large reads: a fast download costs fewer calls a frame.
-    setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
-  }
   return Start(std::move(transfer));
 }
 
